@@ -1,0 +1,76 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(World& worldRef, std::string objectName)
+    : name(std::move(objectName)), ownerWorld(&worldRef), scene(worldRef.activeSceneId())
+{
+}
+
+GameObject::~GameObject()
+{
+    // Components first: their OnDestroy may still look at the transform.
+    components.clear();
+}
+
+GameObject& GameObject::Create(std::string objectName, Transform* parent)
+{
+    return World::Current().CreateObject(std::move(objectName), parent);
+}
+
+bool GameObject::activeInHierarchy() const
+{
+    for (const Transform* t = &ownTransform; t; t = t->parent()) {
+        if (!t->gameObject().active) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool value) { active = value; }
+
+void GameObject::_Attach(std::unique_ptr<Component> component)
+{
+    Component& ref = *component;
+    ref.owner = this;
+    components.push_back(std::move(component));
+    // Awake runs inside AddComponent, as soon as the component is findable,
+    // so a component may already look itself up there.
+    ref.Awake();
+}
+
+void GameObject::Destroy() { ownerWorld->_RequestDestroy(*this); }
+
+void GameObject::DestroyComponent(Component& component)
+{
+    component.gameObject().ownerWorld->_RequestDestroy(component);
+}
+
+void GameObject::DontDestroyOnLoad()
+{
+    // As in most engines, only a root can be kept; keeping a child keeps its
+    // root, which is what callers mean.
+    ownTransform.root()->gameObject().keepOnLoad = true;
+}
+
+bool GameObject::persistent() const
+{
+    const Transform* t = &ownTransform;
+    while (t->parent()) {
+        t = t->parent();
+    }
+    return t->gameObject().keepOnLoad;
+}
+
+void GameObject::_OnParentChanged()
+{
+    // A re-parented object joins the scene of its new root.
+    if (Transform* p = ownTransform.parent()) {
+        scene = p->root()->gameObject().scene;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class GameObject;
+
+/// Position, rotation and scale of a game object in the hierarchy.
+///
+/// Every game object owns exactly one transform. World values are computed
+/// from the parent chain on demand; the hierarchy is small enough that
+/// caching would only add invalidation bugs.
+class Transform final {
+public:
+    explicit Transform(GameObject& owner);
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+
+    Vector3 localPosition{0.0f};
+    Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale{1.0f};
+
+    Transform* parent() const { return parentTransform; }
+    /// Re-parents; with `worldPositionStays` the world pose is kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    /// The first direct child of that name, or null.
+    Transform* Find(std::string_view childName) const;
+    Transform* root();
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& worldPosition);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& worldRotation);
+    Vector3 lossyScale() const;
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+
+    Vector3 forward() const;
+    Vector3 up() const;
+    Vector3 right() const;
+
+    void Translate(const Vector3& delta) { localPosition += delta; }
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3(0, 1, 0));
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+
+private:
+    friend class GameObject;
+    void _DetachFromParent();
+
+    GameObject* owner = nullptr;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+};
+
+} // namespace Engine

@@ -1,0 +1,306 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TaskRunner.h"
+
+namespace Engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+
+std::vector<std::function<void()>>& _FrameStartHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+} // namespace
+
+World::World() : taskRunner(std::make_unique<TaskRunner>()), previous(currentWorld)
+{
+    currentWorld = this;
+    Input::Reset();
+}
+
+World::~World()
+{
+    tearingDown = true;
+    // Tasks first: their frames may hold pointers into components.
+    taskRunner->Clear();
+    for (auto& object : objects) {
+        for (auto& component : object->components) {
+            component->OnDestroy();
+        }
+    }
+    objects.clear();
+    currentWorld = previous;
+}
+
+World& World::Current()
+{
+    if (!currentWorld) {
+        Log::Error("No world exists: create an Engine::World before using the engine");
+        std::abort();
+    }
+    return *currentWorld;
+}
+
+bool World::HasCurrent() { return currentWorld != nullptr; }
+
+void World::AddFrameStartHook(std::function<void()> hook) { _FrameStartHooks().push_back(std::move(hook)); }
+
+GameObject& World::CreateObject(std::string name, Transform* parent)
+{
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects.back();
+    if (parent) {
+        object.transform().SetParent(parent, false);
+    }
+    return object;
+}
+
+std::vector<GameObject*> World::Objects() const
+{
+    std::vector<GameObject*> live;
+    live.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (!object->destroyRequested()) {
+            live.push_back(object.get());
+        }
+    }
+    return live;
+}
+
+GameObject* World::Find(const std::string& name) const
+{
+    for (const auto& object : objects) {
+        if (object->name == name && !object->destroyRequested() && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+bool World::LoadScene(const std::string& name)
+{
+    if (!SceneRegistry::Has(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return false;
+    }
+    pendingScene = name;
+    return true;
+}
+
+bool World::LoadSceneImmediately(const std::string& name)
+{
+    if (!SceneRegistry::Has(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return false;
+    }
+    _LoadSceneNow(name);
+    return true;
+}
+
+void World::StartTask(Task task) { taskRunner->Start(nullptr, std::move(task)); }
+
+template <typename Hook>
+void World::_ForEachComponent(Hook&& hook)
+{
+    // Snapshot by handle: objects made during the pass wait for the next
+    // frame, objects destroyed during it are skipped.
+    std::vector<Ref<GameObject>> snapshot;
+    snapshot.reserve(objects.size());
+    for (auto& object : objects) {
+        snapshot.emplace_back(object.get());
+    }
+    std::vector<Ref<Component>> components;
+    for (auto& ref : snapshot) {
+        GameObject* object = ref.Get();
+        if (!object || object->destroyRequested() || !object->activeInHierarchy()) {
+            continue;
+        }
+        components.clear();
+        for (auto& c : object->components) {
+            components.emplace_back(c.get());
+        }
+        for (auto& cref : components) {
+            Component* c = cref.Get();
+            if (c && c->enabled && !c->destroyRequested && object->activeInHierarchy()) {
+                hook(*c);
+            }
+        }
+    }
+}
+
+void World::Step(float realDeltaSeconds)
+{
+    inFrame = true;
+    gameClock.frameCount += 1;
+    gameClock.unscaledDeltaTime = std::max(0.0f, realDeltaSeconds);
+    gameClock.deltaTime = gameClock.unscaledDeltaTime * gameClock.timeScale;
+    gameClock.time += gameClock.deltaTime;
+    gameClock.unscaledTime += gameClock.unscaledDeltaTime;
+    gameClock.realtime += gameClock.unscaledDeltaTime;
+
+    for (auto& hook : _FrameStartHooks()) {
+        hook();
+    }
+    Input::BeginFrame();
+
+    _ForEachComponent([](Component& c) {
+        if (!c.started) {
+            c.started = true;
+            c.Start();
+        }
+        c.Update();
+    });
+    taskRunner->Step();
+    _ForEachComponent([](Component& c) {
+        if (c.started) {
+            c.LateUpdate();
+        }
+    });
+
+    if (renderHook) {
+        renderHook();
+    } else {
+        RunGuiPass();
+    }
+    _EndOfFrame();
+    inFrame = false;
+}
+
+void World::StepFrames(int frames, float fixedDelta)
+{
+    for (int i = 0; i < frames; ++i) {
+        Step(fixedDelta);
+    }
+}
+
+void World::RunGuiPass()
+{
+    _ForEachComponent([](Component& c) { c.OnGUI(); });
+    _ForEachComponent([](Component& c) { c.OnPostRender(); });
+}
+
+void World::SetApplicationPaused(bool paused)
+{
+    _ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::_RequestDestroy(GameObject& object)
+{
+    if (!object.destroying) {
+        object.destroying = true;
+        pendingDestroy.emplace_back(&object);
+    }
+}
+
+void World::_RequestDestroy(Component& component)
+{
+    if (!component.destroyRequested) {
+        component.destroyRequested = true;
+        pendingComponentDestroy.emplace_back(&component);
+    }
+}
+
+void World::_DestroyNow(GameObject& root)
+{
+    // The whole subtree goes, deepest first, so children never outlive their
+    // parent's transform.
+    std::vector<GameObject*> doomed;
+    std::vector<Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        doomed.push_back(&t->gameObject());
+        for (int i = 0; i < t->childCount(); ++i) {
+            stack.push_back(t->GetChild(i));
+        }
+    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        for (auto& component : (*it)->components) {
+            taskRunner->StopAll(component.get());
+            component->OnDestroy();
+        }
+    }
+    std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
+    // Detach the subtree root first so the parent forgets it.
+    root.transform().SetParent(nullptr, false);
+    std::vector<std::unique_ptr<GameObject>> removed;
+    auto keep = std::stable_partition(objects.begin(), objects.end(),
+        [&set](const std::unique_ptr<GameObject>& o) { return set.count(o.get()) == 0; });
+    std::move(keep, objects.end(), std::back_inserter(removed));
+    objects.erase(keep, objects.end());
+    // Any order is safe: a transform forgets its parent and children when it
+    // goes.
+    removed.clear();
+}
+
+void World::_EndOfFrame()
+{
+    auto componentQueue = std::move(pendingComponentDestroy);
+    pendingComponentDestroy.clear();
+    for (auto& ref : componentQueue) {
+        Component* component = ref.Get();
+        if (!component) {
+            continue;
+        }
+        GameObject& owner = component->gameObject();
+        taskRunner->StopAll(component);
+        component->OnDestroy();
+        auto& list = owner.components;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [component](const std::unique_ptr<Component>& c) { return c.get() == component; }),
+            list.end());
+    }
+
+    // OnDestroy may destroy more objects; keep going until the queue is dry.
+    while (!pendingDestroy.empty()) {
+        auto queue = std::move(pendingDestroy);
+        pendingDestroy.clear();
+        for (auto& ref : queue) {
+            if (GameObject* object = ref.Get()) {
+                _DestroyNow(*object);
+            }
+        }
+    }
+
+    if (!pendingScene.empty()) {
+        const std::string name = std::move(pendingScene);
+        pendingScene.clear();
+        _LoadSceneNow(name);
+    }
+}
+
+void World::_LoadSceneNow(const std::string& name)
+{
+    std::vector<Ref<GameObject>> roots;
+    for (auto& object : objects) {
+        if (!object->transform().parent() && !object->keepOnLoad) {
+            roots.emplace_back(object.get());
+        }
+    }
+    for (auto& ref : roots) {
+        if (GameObject* object = ref.Get()) {
+            object->destroying = true;
+            _DestroyNow(*object);
+        }
+    }
+    sceneId += 1;
+    loadCount += 1;
+    sceneName = name;
+    Log::Debug("Scene loaded: " + name);
+    if (const auto* builder = SceneRegistry::Find(name)) {
+        (*builder)();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+namespace Engine {
+
+class TaskRunner;
+
+/// One game world: its objects, the loaded scene, the game clock and the
+/// tasks. Exactly one world is current at a time (`World::Current()`);
+/// creating a world makes it current, so a test fixture that makes a fresh
+/// world gets a fresh game, singletons included.
+///
+/// A frame (`Step`) runs, in order: the frame-start hooks (input snapshot,
+/// network polling), `Start` and `Update` of every active component, the
+/// tasks, `LateUpdate`, the render (scene, then the `OnGUI` pass), and last
+/// the structural changes: destroyed objects are removed and a requested
+/// scene is loaded, after the tick and before the next one's draw.
+class World final {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // --- objects -------------------------------------------------------
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Every live object, in creation order.
+    std::vector<GameObject*> Objects() const;
+    /// The first live component of type T on an active object, or null.
+    template <typename T>
+    T* FindObjectOfType() const
+    {
+        for (const auto& object : objects) {
+            if (!object->destroyRequested() && object->activeInHierarchy()) {
+                if (T* found = object->GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const
+    {
+        std::vector<T*> found;
+        for (const auto& object : objects) {
+            if (!object->destroyRequested() && object->activeInHierarchy()) {
+                if (T* c = object->GetComponent<T>()) {
+                    found.push_back(c);
+                }
+            }
+        }
+        return found;
+    }
+    /// The first active root or child object of that name, or null.
+    GameObject* Find(const std::string& name) const;
+
+    // --- scenes --------------------------------------------------------
+    /// Loads the registered scene at the end of the frame: every object that
+    /// is not kept on load is destroyed, then the scene's builder runs.
+    /// Returns false (and logs) for a name that is not registered.
+    bool LoadScene(const std::string& name);
+    /// Loads a scene now (used for the first scene, before any frame).
+    bool LoadSceneImmediately(const std::string& name);
+    const std::string& activeSceneName() const { return sceneName; }
+    int activeSceneId() const { return sceneId; }
+    int sceneLoadCount() const { return loadCount; }
+
+    // --- frames --------------------------------------------------------
+    /// Runs one frame that lasted `realDeltaSeconds` of real time.
+    void Step(float realDeltaSeconds);
+    /// Runs `frames` frames of `fixedDelta` seconds each.
+    void StepFrames(int frames, float fixedDelta = 1.0f / 60.0f);
+    /// Starts a task hosted by the world itself (lives as long as the world).
+    void StartTask(Task task);
+    TaskRunner& tasks() { return *taskRunner; }
+
+    /// Tells every component that the application went to the background or
+    /// came back.
+    void SetApplicationPaused(bool paused);
+
+    /// Draws the frame. The application installs a hook that begins the
+    /// renderer's frame, draws the scene, calls `RunGuiPass` and ends the
+    /// frame; without a hook (plain tests) only the GUI pass runs.
+    void SetRenderHook(std::function<void()> hook) { renderHook = std::move(hook); }
+    /// Calls `OnGUI` and then `OnPostRender` of every active component.
+    void RunGuiPass();
+
+    /// Called at the start of every frame of every world, before any update
+    /// (the platform pump, the HTTP client). Registered once per process.
+    static void AddFrameStartHook(std::function<void()> hook);
+
+    // --- the clock (read through `Time`) ---------------------------------
+    struct Clock {
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double realtime = 0.0;
+        int frameCount = 0;
+        float timeScale = 1.0f;
+        int targetFrameRate = -1;
+    };
+    Clock& clock() { return gameClock; }
+
+private:
+    friend class GameObject;
+    void _RequestDestroy(GameObject& object);
+    void _RequestDestroy(Component& component);
+    void _EndOfFrame();
+    void _DestroyNow(GameObject& object);
+    void _LoadSceneNow(const std::string& name);
+    template <typename Hook>
+    void _ForEachComponent(Hook&& hook);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Ref<GameObject>> pendingDestroy;
+    std::vector<Ref<Component>> pendingComponentDestroy;
+    std::string pendingScene;
+    std::string sceneName;
+    int sceneId = 0;
+    int loadCount = 0;
+    Clock gameClock;
+    std::unique_ptr<TaskRunner> taskRunner;
+    std::function<void()> renderHook;
+    World* previous = nullptr;
+    bool inFrame = false;
+    bool tearingDown = false;
+};
+
+} // namespace Engine
