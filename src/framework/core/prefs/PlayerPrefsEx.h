@@ -122,11 +122,10 @@ public:
         if (!HasKey(key)) {
             return result;
         }
-        const nlohmann::json json = nlohmann::json::parse(Deserialize(GetString(key)));
-        if (!json.is_object()) {
-            throw nlohmann::json::type_error::create(302, "type must be object, but is " + std::string(json.type_name()), &json);
-        }
-        for (const auto& [entryKey, entryValue] : json.items()) {
+        // Reading through a map of JSON values makes a stored non-object fail
+        // in the JSON reader like any other mismatch.
+        const auto members = nlohmann::json::parse(Deserialize(GetString(key))).get<std::map<std::string, nlohmann::json>>();
+        for (const auto& [entryKey, entryValue] : members) {
             result.emplace(_KeyFromText<Key>(entryKey), entryValue.template get<Value>());
         }
         return result;

@@ -63,6 +63,20 @@ public:
             return std::nullopt;
         }
 
+        /// True when no value and no name appears twice, which catches a
+        /// table entry pasted twice; owners check it with static_assert.
+        constexpr bool IsUnique() const
+        {
+            for (std::size_t i = 0; i < N; ++i) {
+                for (std::size_t j = i + 1; j < N; ++j) {
+                    if (entries[i].value == entries[j].value || entries[i].name == entries[j].name) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        }
+
         constexpr std::size_t Size() const { return N; }
         constexpr const std::array<Entry, N>& Entries() const { return entries; }
 
