@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Client::Framework {
+
+/// The once-per-process start-up: resources, master data, input, the scene
+/// manager and localization, in that order.
+class Boot final {
+public:
+    using Callback = std::function<void()>;
+
+    static Boot& Instance();
+    /// Forgets that the start-up ran (a fresh world in tests).
+    static void ResetForTests();
+
+    /// The process-wide start-up has completed.
+    bool isInitialized = false;
+
+    /// Runs the start-up once, then `GameInitializeFunction`; later calls run
+    /// the callback at once. `bundleId` is passed through and not used.
+    void Initialize(const std::string& bundleId, Callback GameInitializeFunction);
+    void Resume(Callback GameInitializeFunction);
+
+private:
+    void _Finish(const Callback& GameInitializeFunction);
+};
+
+} // namespace Client::Framework

@@ -1,0 +1,91 @@
+#include "framework/scene/SceneBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/scene/Boot.h"
+
+namespace Client::Framework {
+
+namespace {
+SceneBase::StartupHooks& _Hooks()
+{
+    static SceneBase::StartupHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void SceneBase::SetStartupHooks(StartupHooks hooks) { _Hooks() = std::move(hooks); }
+
+SceneBase::StartupHooks& SceneBase::startupHooks() { return _Hooks(); }
+
+void SceneBase::Start() { _Initalize(); }
+
+void SceneBase::Update()
+{
+    if (initalized && started) {
+        OnUpdate();
+    }
+}
+
+void SceneBase::_Initalize()
+{
+    Engine::Ref<SceneBase> self(this);
+    Boot::Instance().Initialize(_Hooks().bundleId, [self]() {
+        // The start-up may finish frames later (master data arrives through
+        // callbacks); the scene may be gone by then.
+        SceneBase* scene = self.Get();
+        if (!scene) {
+            return;
+        }
+        scene->BootFirstInitalize();
+        scene->BootInitalize();
+        Engine::Log::Info("SceneBase [Initialized]");
+        scene->Initialize();
+        scene->started = true;
+    });
+}
+
+void SceneBase::Initialize()
+{
+    Engine::Log::Info("SceneBase.Initalize");
+    SystemBehaviour::Initialize();
+}
+
+void SceneBase::BootFirstInitalize()
+{
+    if (_Hooks().bootFirstInitalize) {
+        _Hooks().bootFirstInitalize();
+    }
+}
+
+void SceneBase::BootInitalize()
+{
+    if (initalized) {
+        return;
+    }
+    Engine::Time::SetTargetFrameRate(60);
+    Engine::Log::Info("Boot: tweening, analytics and ads are not part of this build; skipped");
+    if (_Hooks().initalizeUserData) {
+        _Hooks().initalizeUserData();
+    }
+    initalized = true;
+}
+
+void SceneBase::OnApplicationPause(bool paused)
+{
+    if (paused) {
+        OnSuspend();
+        return;
+    }
+    if (!started) {
+        return;
+    }
+    Engine::Ref<SceneBase> self(this);
+    Boot::Instance().Resume([self]() {
+        if (SceneBase* scene = self.Get()) {
+            scene->OnResume();
+        }
+    });
+}
+
+} // namespace Client::Framework
