@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/Input.h"
-#include "engine/render/DesignScreen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -67,13 +67,25 @@ SdlPlatform::SdlPlatform(LogFunction log)
     } else {
         this->log(LogLevel::Error, std::string("SDL: cannot start the event system: ") + SDL_GetError());
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        initialisedSystems |= SDL_INIT_VIDEO;
-        hasDisplay = true;
-    } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         this->log(LogLevel::Warning, std::string("SDL: no display available (") + SDL_GetError() +
                                          "); the game can only run headless");
+        return;
     }
+    // With no display server SDL falls back to its window-less drivers; they
+    // count as a display only when asked for by name (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool windowless = driver == "offscreen" || driver == "dummy";
+    if (windowless && (requested == nullptr || *requested == '\0')) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        this->log(LogLevel::Warning, "SDL: no display available (only the " + driver +
+                                         " video driver); the game can only run headless");
+        return;
+    }
+    initialisedSystems |= SDL_INIT_VIDEO;
+    hasDisplay = true;
+    this->log(LogLevel::Info, "SDL: video driver " + driver);
 }
 
 SdlPlatform::~SdlPlatform()
@@ -122,7 +134,7 @@ glm::vec2 SdlPlatform::_ToDesign(float windowX, float windowY) const
 {
     // Without a window the design screen is the window (injected events).
     const Letterbox letterbox = gameWindow ? gameWindow->InputLetterbox()
-                                           : Letterbox(DesignScreen::Width, DesignScreen::Height);
+                                           : Letterbox(Screen::DesignWidth, Screen::DesignHeight);
     return letterbox.WindowToDesign({windowX, windowY});
 }
 
@@ -187,7 +199,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger positions are fractions of the window.
-        const glm::ivec2 size = gameWindow ? gameWindow->Size() : glm::ivec2(DesignScreen::Width, DesignScreen::Height);
+        const glm::ivec2 size = gameWindow ? gameWindow->Size() : glm::ivec2(Screen::DesignWidth, Screen::DesignHeight);
         const glm::vec2 position = _ToDesign(event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y));
         const bool up = event.type == SDL_FINGERUP;
         const int finger = _FingerSlot(static_cast<std::int64_t>(event.tfinger.fingerId), up);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/render/DesignScreen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Letterbox.h"
 
 namespace Engine {
@@ -130,7 +130,7 @@ bool GlRenderer::_CreateTargets()
 
     colorTarget = GlObject::Generate(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, colorTarget.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, DesignScreen::Width, DesignScreen::Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Screen::DesignWidth, Screen::DesignHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -179,7 +179,7 @@ GLuint GlRenderer::_Bind(const Texture& texture)
 void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& commands)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    glViewport(0, 0, DesignScreen::Width, DesignScreen::Height);
+    glViewport(0, 0, Screen::DesignWidth, Screen::DesignHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -189,7 +189,7 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(quadProgram.name());
-    glUniform2f(screenSizeLocation, static_cast<float>(DesignScreen::Width), static_cast<float>(DesignScreen::Height));
+    glUniform2f(screenSizeLocation, static_cast<float>(Screen::DesignWidth), static_cast<float>(Screen::DesignHeight));
     glUniform1i(textureLocation, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray.name());
@@ -244,7 +244,7 @@ void GlRenderer::_Present()
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.name());
-    glBlitFramebuffer(0, 0, DesignScreen::Width, DesignScreen::Height, view.x, viewBottom, view.x + view.width,
+    glBlitFramebuffer(0, 0, Screen::DesignWidth, Screen::DesignHeight, view.x, viewBottom, view.x + view.width,
                       viewBottom + view.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     surface->Present();
@@ -255,11 +255,11 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     if (!hasFrame) {
         return false;
     }
-    constexpr std::size_t RowBytes = static_cast<std::size_t>(DesignScreen::Width) * 4;
-    std::vector<std::uint8_t> bottomUp(RowBytes * DesignScreen::Height);
+    constexpr std::size_t RowBytes = static_cast<std::size_t>(Screen::DesignWidth) * 4;
+    std::vector<std::uint8_t> bottomUp(RowBytes * Screen::DesignHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.name());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, DesignScreen::Width, DesignScreen::Height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, Screen::DesignWidth, Screen::DesignHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         log(LogLevel::Error, "GL renderer: reading the frame back failed with GL error " + std::to_string(error));
@@ -267,12 +267,12 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     }
     // GL rows start at the bottom; callers get rows top to bottom.
     rgba.resize(bottomUp.size());
-    for (int row = 0; row < DesignScreen::Height; ++row) {
+    for (int row = 0; row < Screen::DesignHeight; ++row) {
         std::memcpy(rgba.data() + static_cast<std::size_t>(row) * RowBytes,
-                    bottomUp.data() + static_cast<std::size_t>(DesignScreen::Height - 1 - row) * RowBytes, RowBytes);
+                    bottomUp.data() + static_cast<std::size_t>(Screen::DesignHeight - 1 - row) * RowBytes, RowBytes);
     }
-    width = DesignScreen::Width;
-    height = DesignScreen::Height;
+    width = Screen::DesignWidth;
+    height = Screen::DesignHeight;
     return true;
 }
 

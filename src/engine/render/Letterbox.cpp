@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/DesignScreen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -11,12 +11,12 @@ Letterbox::Letterbox(int windowWidth, int windowHeight)
     : windowW(std::max(windowWidth, 1))
     , windowH(std::max(windowHeight, 1))
 {
-    const double scale = std::min(static_cast<double>(windowW) / DesignScreen::Width,
-                                  static_cast<double>(windowH) / DesignScreen::Height);
+    const double scale = std::min(static_cast<double>(windowW) / Screen::DesignWidth,
+                                  static_cast<double>(windowH) / Screen::DesignHeight);
     // The fitting side is the whole window side exactly; only the other side
     // is rounded, so a window of the design's aspect has no bars at all.
-    view.width = std::clamp(static_cast<int>(std::lround(DesignScreen::Width * scale)), 1, windowW);
-    view.height = std::clamp(static_cast<int>(std::lround(DesignScreen::Height * scale)), 1, windowH);
+    view.width = std::clamp(static_cast<int>(std::lround(Screen::DesignWidth * scale)), 1, windowW);
+    view.height = std::clamp(static_cast<int>(std::lround(Screen::DesignHeight * scale)), 1, windowH);
     view.x = (windowW - view.width) / 2;
     view.y = (windowH - view.height) / 2;
 }
@@ -25,13 +25,13 @@ glm::vec2 Letterbox::WindowToDesign(glm::vec2 windowPosition) const
 {
     const float u = (windowPosition.x - static_cast<float>(view.x)) / static_cast<float>(view.width);
     const float v = (windowPosition.y - static_cast<float>(view.y)) / static_cast<float>(view.height);
-    return {u * DesignScreen::Width, (1.0f - v) * DesignScreen::Height};
+    return {u * Screen::DesignWidth, (1.0f - v) * Screen::DesignHeight};
 }
 
 glm::vec2 Letterbox::DesignToWindow(glm::vec2 designPosition) const
 {
-    const float u = designPosition.x / DesignScreen::Width;
-    const float v = 1.0f - designPosition.y / DesignScreen::Height;
+    const float u = designPosition.x / Screen::DesignWidth;
+    const float v = 1.0f - designPosition.y / Screen::DesignHeight;
     return {static_cast<float>(view.x) + u * static_cast<float>(view.width),
             static_cast<float>(view.y) + v * static_cast<float>(view.height)};
 }

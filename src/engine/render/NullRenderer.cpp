@@ -1,11 +1,11 @@
 #include "engine/render/NullRenderer.h"
 
-#include "engine/render/DesignScreen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
 NullRenderer::NullRenderer()
-    : framebuffer(DesignScreen::Width, DesignScreen::Height)
+    : framebuffer(Screen::DesignWidth, Screen::DesignHeight)
 {
 }
 

@@ -1,0 +1,204 @@
+#include "engine/render/GlRenderer.h"
+
+#include <array>
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/NullRenderer.h"
+
+namespace Engine {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+constexpr const char* NoDisplay =
+    "no display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\" to test the GL renderer";
+
+class GlRendererTests : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform = std::make_unique<SdlPlatform>();
+        if (!platform->HasDisplay()) {
+            GTEST_SKIP() << NoDisplay;
+        }
+        Window::Options options;
+        options.hidden = true;
+        window = platform->OpenWindow(options);
+        if (window == nullptr) {
+            GTEST_SKIP() << "no OpenGL 3.3 window could be opened on this display";
+        }
+        renderer = GlRenderer::Create(window, [this](int level, const std::string& message) {
+            if (level >= LogLevel::Error) {
+                errors.push_back(message);
+            } else {
+                std::printf("%s\n", message.c_str());
+            }
+        });
+        ASSERT_NE(renderer, nullptr);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        renderer.reset();
+        platform.reset();
+    }
+
+    static Rgba PixelOf(const std::vector<std::uint8_t>& rgba, int x, int y)
+    {
+        const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 4;
+        return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+    }
+
+    Rgba PixelAt(Renderer& from, int x, int y)
+    {
+        std::vector<std::uint8_t> rgba;
+        int width = 0;
+        int height = 0;
+        EXPECT_TRUE(from.ReadPixels(rgba, width, height));
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 1136);
+        return PixelOf(rgba, x, y);
+    }
+
+    std::unique_ptr<SdlPlatform> platform;
+    Window* window = nullptr;
+    std::unique_ptr<GlRenderer> renderer;
+    std::vector<std::string> errors;
+};
+
+void ExpectNear(const Rgba& actual, const Rgba& expected, int tolerance)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+    }
+}
+
+TEST_F(GlRendererTests, HalfTransparentWhiteQuadReadsBackAsMidGrey)
+{
+    EXPECT_FALSE(renderer->SavePng("unused.png")) << "no frame has been drawn yet";
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawScreenTexture({0, 0, 640, 1136}, *Texture::White(), {1, 1, 1, 0.5f});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->drawCallCount(), 1);
+    for (const auto& [x, y] : {std::pair{0, 0}, {639, 1135}, {320, 568}}) {
+        ExpectNear(PixelAt(*renderer, x, y), {128, 128, 128, 255}, 1);
+    }
+}
+
+// The same frame drawn by GL and by the software renderer must agree: that
+// pins down GL's origin, row order, tinting and blending.
+TEST_F(GlRendererTests, MatchesTheSoftwareRendererOnTheSameFrame)
+{
+    Texture quadrants;
+    ASSERT_TRUE(quadrants.SetPixels(2, 2, {
+        255, 0, 0, 255,    0, 255, 0, 255,
+        0, 0, 255, 255,    255, 255, 0, 255,
+    }));
+    NullRenderer software;
+    for (Renderer* target : {static_cast<Renderer*>(renderer.get()), static_cast<Renderer*>(&software)}) {
+        target->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        target->DrawScreenTexture({10, 20, 200, 100}, *Texture::White(), {1, 0.5f, 0, 1});
+        target->DrawScreenTexture({100, 400, 200, 200}, quadrants, Color::White());
+        target->DrawScreenTexture({50, 50, 300, 500}, *Texture::White(), {0, 0, 1, 0.25f});
+        target->EndFrame();
+    }
+    std::vector<std::uint8_t> gl;
+    std::vector<std::uint8_t> sw;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(renderer->ReadPixels(gl, width, height));
+    ASSERT_TRUE(software.ReadPixels(sw, width, height));
+    // Away from edges and texel seams, where nearest and linear sampling differ.
+    const std::pair<int, int> samples[] = {{5, 5}, {30, 30}, {150, 60}, {205, 115}, {100, 300},
+                                           {150, 450}, {250, 450}, {150, 550}, {250, 550}, {600, 1100}};
+    for (const auto& [x, y] : samples) {
+        SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+        ExpectNear(PixelOf(gl, x, y), PixelOf(sw, x, y), 2);
+    }
+}
+
+TEST_F(GlRendererTests, UploadsTexturesOnFirstUseAndWhenTheirPixelsChange)
+{
+    Texture swatch(1, 1, {1, 0, 0, 1});
+    const auto drawFrame = [&] {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawScreenTexture({0, 0, 64, 64}, swatch, Color::White());
+        renderer->EndFrame();
+    };
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(renderer->textureUploadCount(), 1u);
+    ExpectNear(PixelAt(*renderer, 32, 32), {255, 0, 0, 255}, 0);
+
+    ASSERT_TRUE(swatch.SetPixels(1, 1, {0, 255, 0, 255}));
+    drawFrame();
+    EXPECT_EQ(renderer->textureUploadCount(), 2u);
+    ExpectNear(PixelAt(*renderer, 32, 32), {0, 255, 0, 255}, 0);
+}
+
+TEST_F(GlRendererTests, TextureOutlivesTheRendererThatUploadedIt)
+{
+    auto swatch = std::make_unique<Texture>(1, 1, Color{0, 0, 1, 1});
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawScreenTexture({0, 0, 8, 8}, *swatch, Color::White());
+    renderer->EndFrame();
+
+    // A second renderer in the same context (a restarted render path) must
+    // not use the first one's GPU copy.
+    renderer = GlRenderer::Create(window);
+    ASSERT_NE(renderer, nullptr);
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawScreenTexture({0, 0, 8, 8}, *swatch, Color::White());
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->textureUploadCount(), 1u);
+    ExpectNear(PixelAt(*renderer, 4, 4), {0, 0, 255, 255}, 0);
+
+    renderer.reset();
+    swatch.reset();  // after its renderer: must not touch GL
+}
+
+TEST_F(GlRendererTests, ReadBackStaysAtDesignSizeWhenTheWindowIsResized)
+{
+    SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), 1280, 720);
+    platform->PumpEvents();
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawScreenTexture({0, 0, 320, 1136}, *Texture::White(), Color::White());
+    renderer->EndFrame();
+    ExpectNear(PixelAt(*renderer, 319, 10), {255, 255, 255, 255}, 0);
+    ExpectNear(PixelAt(*renderer, 320, 10), {0, 0, 0, 255}, 0);
+}
+
+TEST_F(GlRendererTests, PointerEventsAreMappedThroughTheWindowsLetterbox)
+{
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
+    SDL_SetWindowSize(sdlWindow, 1280, 720);
+    platform->PumpEvents();
+    const glm::ivec2 size = window->Size();
+    if (size != glm::ivec2(1280, 720)) {
+        GTEST_SKIP() << "the display did not resize the window (" << size.x << "x" << size.y << ")";
+    }
+    Input::Reset();
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = window->id();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.x = 437;  // left edge of the picture, a quarter down the window
+    event.button.y = 180;
+    SDL_PushEvent(&event);
+    platform->PumpEvents();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_NEAR(Input::mousePosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(Input::mousePosition().y, 852.0f, 1e-3f);
+    Input::Reset();
+}
+
+} // namespace
+} // namespace Engine
