@@ -25,7 +25,11 @@ RootState& State()
     return state;
 }
 
-std::filesystem::path DefaultRoot()
+bool MakeFolder(const std::filesystem::path& folder);
+
+} // namespace
+
+std::filesystem::path DataFolder::DefaultRoot()
 {
     // XDG asks to ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -42,6 +46,8 @@ std::filesystem::path DefaultRoot()
     _StorageLog(spdlog::level::warn, "Neither XDG_DATA_HOME nor HOME is set; data folder is " + fallback.string());
     return fallback;
 }
+
+namespace {
 
 bool MakeFolder(const std::filesystem::path& folder)
 {

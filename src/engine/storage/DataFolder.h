@@ -29,6 +29,11 @@ public:
     /// on first use.
     static const std::filesystem::path& Root();
 
+    /// Where Root points when SetRoot was never called, from the current
+    /// environment: `$XDG_DATA_HOME/cuberun` when that is an absolute path,
+    /// else `$HOME/.local/share/cuberun`.
+    static std::filesystem::path DefaultRoot();
+
     /// The absolute location of `relative` inside the root, or nothing (with
     /// an error log line) when the path is refused.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);
