@@ -1,0 +1,48 @@
+// cuberun: the game's executable. Parses the command line, registers the
+// game's scenes and start-up, and hands over to the engine's frame loop.
+
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "game/layouts/GameScenes.h"
+#include "game/scene/GameStartup.h"
+
+#ifndef CUBERUN_DEFAULT_RESOURCES
+#define CUBERUN_DEFAULT_RESOURCES "resources"
+#endif
+
+int main(int argc, char** argv)
+{
+    Engine::ApplicationOptions options;
+    options.resourceDir = CUBERUN_DEFAULT_RESOURCES;
+    float fixedDt = 1.0f / 60.0f;
+
+    CLI::App cli{"Cuberun: a one-tap runner on a road of cubes."};
+    cli.add_flag("--headless", options.headless, "Run without a window (null renderer, fixed step)");
+    auto* fixed = cli.add_option("--fixed-dt", fixedDt, "Advance the clock by a fixed step in seconds (default 1/60)")
+                      ->expected(0, 1)
+                      ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default: the per-user data folder)");
+    cli.add_option("--resources", options.resourceDir, "Folder of the packaged resources")->check(CLI::ExistingDirectory);
+    cli.add_option("--scene", options.firstScene, "Scene to start in (development)");
+    cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the frame given by --screenshot-frame (default: the last)");
+    cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame number for --screenshot")->check(CLI::PositiveNumber);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    options.fixedStep = fixed->count() > 0 || options.headless;
+    options.fixedDeltaTime = fixedDt;
+
+    Client::Game::GameScenes::RegisterAll();
+    Client::Game::GameStartup::Install();
+
+    Engine::Application app(options);
+    return app.Run();
+}

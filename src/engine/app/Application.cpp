@@ -1,0 +1,180 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/app/Gui.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#ifndef CUBERUN_VERSION
+#define CUBERUN_VERSION "0.0.0"
+#endif
+
+namespace Engine {
+
+namespace {
+
+struct RunState {
+    bool quit = false;
+    int exitCode = 0;
+    bool headless = true;
+    SdlPlatform* platform = nullptr;
+};
+
+RunState runState;
+
+LogFunction _EngineLog()
+{
+    return [](int level, const std::string& message) {
+        if (level == LogLevel::Error) {
+            Log::Error(message);
+        } else if (level == LogLevel::Warning) {
+            Log::Warning(message);
+        } else {
+            Log::Info(message);
+        }
+    };
+}
+
+} // namespace
+
+Application::Application(ApplicationOptions runOptions) : options(std::move(runOptions)) {}
+
+Application::~Application() = default;
+
+void Application::Quit(int exitCode)
+{
+    runState.quit = true;
+    runState.exitCode = exitCode;
+}
+
+std::string Application::version() { return CUBERUN_VERSION; }
+
+std::string Application::systemLanguage()
+{
+    const std::string configured = Settings::GetString("systemLanguage");
+    return configured.empty() ? SdlPlatform::SystemLanguage() : configured;
+}
+
+bool Application::isHeadless() { return runState.headless; }
+
+bool Application::OpenURL(const std::string& url)
+{
+    if (!runState.platform || runState.headless) {
+        Log::Info("OpenURL (headless, not opened): " + url);
+        return false;
+    }
+    return runState.platform->OpenURL(url);
+}
+
+int Application::Run()
+{
+    runState = RunState{};
+    if (!options.resourceDir.empty()) {
+        Resources::SetRoot(options.resourceDir);
+    }
+    Settings::Load(Resources::Root() / "settings.json");
+    Log::SetDevelopmentBuild(Settings::GetBool("developmentBuild", true));
+    if (!options.dataDir.empty() && !DataFolder::SetRoot(options.dataDir)) {
+        Log::Error("The data folder " + options.dataDir.string() + " cannot be used");
+        return 2;
+    }
+    PlayerPrefs::Open(DataFolder::Root() / std::string(PlayerPrefs::FileName));
+    Log::Info("Data folder: " + DataFolder::Root().string());
+
+    World world;
+    World::AddFrameStartHook([] { WebRequest::PollAll(); });
+
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Renderer> renderer;
+    bool headless = options.headless;
+    if (!headless) {
+        platform = std::make_unique<SdlPlatform>(_EngineLog());
+        if (!platform->HasDisplay()) {
+            Log::Warning("No display is available: running headless (no window, fixed step)");
+            headless = true;
+        } else if (Window* window = platform->OpenWindow()) {
+            renderer = GlRenderer::Create(window, _EngineLog());
+            if (!renderer) {
+                Log::Warning("OpenGL 3.3 could not be started: running headless");
+                platform->CloseWindow();
+                headless = true;
+            }
+        } else {
+            Log::Warning("The window could not be opened: running headless");
+            headless = true;
+        }
+    }
+    if (headless) {
+        renderer = std::make_unique<NullRenderer>();
+        options.fixedStep = true;
+    }
+    runState.headless = headless;
+    runState.platform = platform.get();
+
+    Gui::SetTarget(renderer.get());
+    world.SetRenderHook([&world, &renderer] {
+        renderer->BeginFrame(Color::Black());
+        world.RunGuiPass();
+        renderer->EndFrame();
+    });
+    if (platform) {
+        platform->SetPauseCallback([&world](bool paused) { world.SetApplicationPaused(paused); });
+    }
+
+    if (!world.LoadSceneImmediately(options.firstScene)) {
+        Gui::SetTarget(nullptr);
+        return 2;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frame = 0;
+    while (!runState.quit && (options.frames < 0 || frame < options.frames)) {
+        if (platform && !headless && !platform->PumpEvents()) {
+            break;
+        }
+        const auto now = Clock::now();
+        float dt = options.fixedDeltaTime;
+        if (!options.fixedStep) {
+            // A long stall (a breakpoint, a dragged window) must not turn
+            // into one giant step.
+            dt = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 10.0f);
+        }
+        last = now;
+        world.Step(dt);
+        frame += 1;
+        if (!options.screenshotPath.empty() && frame == options.screenshotFrame) {
+            if (renderer->SavePng(options.screenshotPath)) {
+                Log::Info("Screenshot written: " + options.screenshotPath.string());
+            } else {
+                Log::Error("Screenshot could not be written: " + options.screenshotPath.string());
+            }
+        }
+        if (!headless && !options.fixedStep && Time::targetFrameRate() > 0) {
+            const auto frameEnd = now + std::chrono::duration<double>(1.0 / Time::targetFrameRate());
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    if (!options.screenshotPath.empty() && options.screenshotFrame < 0) {
+        renderer->SavePng(options.screenshotPath);
+    }
+    PlayerPrefs::Save();
+    Gui::SetTarget(nullptr);
+    runState.platform = nullptr;
+    Log::Info("Frames run: " + std::to_string(frame));
+    return runState.exitCode;
+}
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#include "game/scene/GameStartup.h"
+
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "framework/core/prefs/PlayerPrefsEx.h"
+#include "framework/scene/SceneBase.h"
+#include "game/model/GameConfig.h"
+
+namespace Client::Game {
+
+namespace {
+
+using Framework::Core::PlayerPrefsEx;
+using Key = GameConfig::SaveKey;
+
+std::string _Key(Key key) { return std::string(GameConfig::KeyName(key)); }
+
+} // namespace
+
+void GameStartup::Install()
+{
+    Framework::SceneBase::StartupHooks hooks;
+    hooks.bundleId = std::string(GameConfig::BundleId);
+    hooks.bootFirstInitalize = &GameStartup::BootFirstInitalize;
+    hooks.initalizeUserData = &GameStartup::InitalizeUserData;
+    Framework::SceneBase::SetStartupHooks(std::move(hooks));
+}
+
+void GameStartup::BootFirstInitalize()
+{
+    const int n = PlayerPrefsEx::GetInt(_Key(Key::StartUp), 0) + 1;
+    PlayerPrefsEx::SetInt(_Key(Key::StartUp), n, true);
+    if (n > 1) {
+        return;
+    }
+    // The sound volumes (BGM, SE and voice at 0.5, mute off) are written
+    // here once the sound manager is part of the build.
+    Engine::Log::Info("Boot: sound volumes are not part of this build; defaults not written");
+    PlayerPrefsEx::AddInt(_Key(Key::FastItemCount), GameConfig::InitialFastItemCount, true);
+    PlayerPrefsEx::SetInt(_Key(Key::Vibration), 1, true);
+    PlayerPrefsEx::SetString(_Key(Key::FirstInstallVersion), Engine::Application::version(), true);
+}
+
+void GameStartup::InitalizeUserData()
+{
+    // The sound manager's volume record loads itself here once it exists.
+    if (PlayerPrefsEx::GetInt(_Key(Key::CurrentCubeSheetIndex), 0) == 0) {
+        PlayerPrefsEx::SetInt(_Key(Key::CurrentCubeSheetIndex), PlayerPrefsEx::GetInt("CurrentBgSheetIndex", 0), true);
+    }
+    const std::string firstCube = GameConfig::KeyName(Key::BuiedCubeItem, 1);
+    if (PlayerPrefsEx::GetInt(firstCube, 0) == 0) {
+        PlayerPrefsEx::SetInt(firstCube, 1, true);
+        PlayerPrefsEx::SetInt(_Key(Key::CurrentCubeSheetIndex), 1, true);
+    }
+    const std::string firstBackground = GameConfig::KeyName(Key::BuiedBgItem, 1);
+    if (PlayerPrefsEx::GetInt(firstBackground, 0) == 0) {
+        PlayerPrefsEx::SetInt(firstBackground, 1, true);
+        PlayerPrefsEx::SetInt(_Key(Key::CurrentBackGroundIndex), 1, true);
+    }
+}
+
+} // namespace Client::Game

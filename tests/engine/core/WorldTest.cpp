@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::World;
+
+/// Records the hooks it receives into a shared journal.
+class Recorder final : public Engine::Component {
+public:
+    explicit Recorder(std::vector<std::string>* journalOut, std::string tagText)
+        : journal(journalOut), tag(std::move(tagText))
+    {
+    }
+    void Awake() override { journal->push_back(tag + ".Awake"); }
+    void Start() override { journal->push_back(tag + ".Start"); }
+    void Update() override { journal->push_back(tag + ".Update"); }
+    void LateUpdate() override { journal->push_back(tag + ".LateUpdate"); }
+    void OnDestroy() override { journal->push_back(tag + ".OnDestroy"); }
+
+private:
+    std::vector<std::string>* journal;
+    std::string tag;
+};
+
+TEST(World, HooksRunInFrameOrderAndStartOnlyOnce)
+{
+    World world;
+    std::vector<std::string> journal;
+    GameObject::Create("a").AddComponent<Recorder>(&journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
+    world.StepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                           "a.LateUpdate"}));
+}
+
+TEST(World, SwitchedOffObjectsAndDisabledComponentsGetNoHooks)
+{
+    World world;
+    std::vector<std::string> journal;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    auto& recorder = child.AddComponent<Recorder>(&journal, "c");
+    journal.clear();
+    parent.SetActive(false);
+    world.Step(0.016f);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    recorder.enabled = false;
+    world.Step(0.016f);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST(World, DestructionWaitsForTheEndOfTheFrameAndTakesChildren)
+{
+    World world;
+    std::vector<std::string> journal;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<Recorder>(&journal, "child");
+    Engine::Ref<GameObject> parentRef(&parent);
+    Engine::Ref<GameObject> childRef(&child);
+
+    parent.Destroy();
+    EXPECT_TRUE(parentRef) << "still alive until the end of the frame";
+    world.Step(0.016f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(journal.back(), "child.OnDestroy");
+    EXPECT_EQ(world.Find("child"), nullptr);
+}
+
+TEST(World, SceneLoadKeepsPersistentObjectsOnly)
+{
+    Engine::SceneRegistry::Register("WorldTestSceneA", [] { GameObject::Create("fromA"); });
+    Engine::SceneRegistry::Register("WorldTestSceneB", [] { GameObject::Create("fromB"); });
+    World world;
+    ASSERT_TRUE(world.LoadSceneImmediately("WorldTestSceneA"));
+    GameObject& keeper = GameObject::Create("keeper");
+    GameObject& keeperChild = GameObject::Create("keeperChild", &keeper.transform());
+    keeperChild.DontDestroyOnLoad(); // keeps its root, and so itself
+    ASSERT_TRUE(world.LoadScene("WorldTestSceneB"));
+    EXPECT_NE(world.Find("fromA"), nullptr) << "the load happens at the end of the frame";
+    world.Step(0.016f);
+    EXPECT_EQ(world.Find("fromA"), nullptr);
+    EXPECT_NE(world.Find("fromB"), nullptr);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_NE(world.Find("keeperChild"), nullptr);
+    EXPECT_EQ(world.activeSceneName(), "WorldTestSceneB");
+    EXPECT_FALSE(world.LoadScene("NoSuchScene"));
+}
+
+TEST(World, ClockScalesGameTimeButNotRealTime)
+{
+    World world;
+    Engine::Time::SetTimeScale(0.5f);
+    world.StepFrames(10, 0.1f);
+    EXPECT_NEAR(Engine::Time::time(), 0.5f, 1e-5f);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Engine::Time::deltaTime(), 0.05f, 1e-6f);
+    EXPECT_EQ(Engine::Time::frameCount(), 10);
+}
+
+TEST(World, FindObjectOfTypeSkipsSwitchedOffObjects)
+{
+    World world;
+    std::vector<std::string> journal;
+    GameObject& off = GameObject::Create("off");
+    off.AddComponent<Recorder>(&journal, "off");
+    off.SetActive(false);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    GameObject& on = GameObject::Create("on");
+    auto& found = on.AddComponent<Recorder>(&journal, "on");
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), &found);
+}
+
+TEST(World, FreshWorldStartsEmpty)
+{
+    {
+        World first;
+        GameObject::Create("leftover");
+    }
+    World second;
+    EXPECT_TRUE(second.Objects().empty());
+    EXPECT_EQ(Engine::Time::frameCount(), 0);
+}
+
+} // namespace
