@@ -33,8 +33,8 @@ private:
 
 TEST(World, HooksRunInFrameOrderAndStartOnlyOnce)
 {
+    std::vector<std::string> journal; // outlives the world, whose teardown still reports
     World world;
-    std::vector<std::string> journal;
     GameObject::Create("a").AddComponent<Recorder>(&journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
     world.StepFrames(2);
@@ -44,8 +44,8 @@ TEST(World, HooksRunInFrameOrderAndStartOnlyOnce)
 
 TEST(World, SwitchedOffObjectsAndDisabledComponentsGetNoHooks)
 {
+    std::vector<std::string> journal; // outlives the world, whose teardown still reports
     World world;
-    std::vector<std::string> journal;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent.transform());
     auto& recorder = child.AddComponent<Recorder>(&journal, "c");
@@ -62,8 +62,8 @@ TEST(World, SwitchedOffObjectsAndDisabledComponentsGetNoHooks)
 
 TEST(World, DestructionWaitsForTheEndOfTheFrameAndTakesChildren)
 {
+    std::vector<std::string> journal; // outlives the world, whose teardown still reports
     World world;
-    std::vector<std::string> journal;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent.transform());
     child.AddComponent<Recorder>(&journal, "child");
@@ -112,8 +112,8 @@ TEST(World, ClockScalesGameTimeButNotRealTime)
 
 TEST(World, FindObjectOfTypeSkipsSwitchedOffObjects)
 {
+    std::vector<std::string> journal; // outlives the world, whose teardown still reports
     World world;
-    std::vector<std::string> journal;
     GameObject& off = GameObject::Create("off");
     off.AddComponent<Recorder>(&journal, "off");
     off.SetActive(false);
