@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/storage/StorageLog.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -78,7 +78,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
     auto fail = [&](std::string_view step) {
         const std::string reason = ErrnoText();
         ::unlink(temporary.c_str());
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Could not write " + file.string() + " (" + std::string(step) + "): " + reason);
         return false;
     };
@@ -102,7 +102,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
     // The rename is only durable once the folder entry reaches the disk.
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) {
-        _StorageLog(spdlog::level::err, "Could not flush folder " + folder.string() + ": " + ErrnoText());
+        Log::Error("Could not flush folder " + folder.string() + ": " + ErrnoText());
         return false;
     }
     return true;

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/StorageLog.h"
 
 namespace Engine {
 
@@ -43,7 +43,7 @@ std::filesystem::path DataFolder::DefaultRoot()
     }
     std::error_code error;
     std::filesystem::path fallback = std::filesystem::current_path(error) / (std::string(FolderName) + "-data");
-    _StorageLog(spdlog::level::warn, "Neither XDG_DATA_HOME nor HOME is set; data folder is " + fallback.string());
+    Log::Warning("Neither XDG_DATA_HOME nor HOME is set; data folder is " + fallback.string());
     return fallback;
 }
 
@@ -56,7 +56,7 @@ bool MakeFolder(const std::filesystem::path& folder)
     if (std::filesystem::is_directory(folder)) {
         return true;
     }
-    _StorageLog(spdlog::level::err, "Could not create folder " + folder.string() + ": " + error.message());
+    Log::Error("Could not create folder " + folder.string() + ": " + error.message());
     return false;
 }
 
@@ -74,12 +74,12 @@ std::optional<Container> ReadFile(std::string_view relative)
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        _StorageLog(spdlog::level::err, "Could not open " + file->string());
+        Log::Error("Could not open " + file->string());
         return std::nullopt;
     }
     Container content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        _StorageLog(spdlog::level::err, "Could not read " + file->string());
+        Log::Error("Could not read " + file->string());
         return std::nullopt;
     }
     return content;
@@ -104,7 +104,7 @@ bool DataFolder::SetRoot(const std::filesystem::path& root)
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(root, error);
     if (error || !MakeFolder(absolute)) {
-        _StorageLog(spdlog::level::err, "Data folder not changed: cannot use " + root.string());
+        Log::Error("Data folder not changed: cannot use " + root.string());
         return false;
     }
     // Later paths are compared lexically against the root, so keep it normal.
@@ -131,7 +131,7 @@ std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view relati
     const std::filesystem::path normal = path.lexically_normal();
     const bool climbs = !normal.empty() && *normal.begin() == "..";
     if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory() || climbs) {
-        _StorageLog(spdlog::level::err, "Refused data folder path \"" + std::string(relative) + "\"");
+        Log::Error("Refused data folder path \"" + std::string(relative) + "\"");
         return std::nullopt;
     }
     return Root() / normal;
@@ -172,12 +172,12 @@ bool DataFolder::Delete(std::string_view relative)
     }
     std::error_code error;
     if (std::filesystem::is_directory(*file, error)) {
-        _StorageLog(spdlog::level::err, "Delete refused for folder " + file->string());
+        Log::Error("Delete refused for folder " + file->string());
         return false;
     }
     std::filesystem::remove(*file, error);
     if (error) {
-        _StorageLog(spdlog::level::err, "Could not delete " + file->string() + ": " + error.message());
+        Log::Error("Could not delete " + file->string() + ": " + error.message());
         return false;
     }
     return true;

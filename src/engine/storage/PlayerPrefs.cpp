@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/StorageLog.h"
 
 namespace Engine {
 
@@ -12,8 +12,9 @@ namespace {
 std::unique_ptr<PlayerPrefsStore>& Current()
 {
     static std::unique_ptr<PlayerPrefsStore> store = [] {
-        // The store may still save (and log) from its destructor at exit.
-        _StorageLogKeepAlive();
+        // The store may still save (and log) from its destructor at exit:
+        // touching the log first makes its state outlive this static.
+        (void)Log::developmentBuild();
         return std::unique_ptr<PlayerPrefsStore>();
     }();
     return store;

@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/storage/StorageLog.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -75,7 +75,7 @@ void PlayerPrefsStore::_Open()
     }
     if (result != OpenResult::Ok) {
         _CloseDatabase();
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Preference store " + file.string() + " could not be opened; preferences will not be saved");
     }
 }
@@ -87,7 +87,7 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
         sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database.reset(handle);
     if (openCode != SQLITE_OK) {
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Preference store " + file.string() + " failed to open: " + DatabaseError(handle));
         return IsCorruptionCode(openCode) ? OpenResult::Corrupt : OpenResult::Failed;
     }
@@ -98,14 +98,14 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
     const auto check = PragmaText(handle, "PRAGMA quick_check", code);
     if (!check || *check != "ok") {
         const bool corrupt = (check && *check != "ok") || IsCorruptionCode(code);
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Preference store " + file.string() + " failed its integrity check: " +
                 (check ? *check : DatabaseError(handle)));
         return corrupt ? OpenResult::Corrupt : OpenResult::Failed;
     }
     const auto mode = PragmaText(handle, "PRAGMA journal_mode=WAL", code);
     if (!mode || *mode != "wal") {
-        _StorageLog(spdlog::level::err, "Preference store " + file.string() + " cannot use WAL: " +
+        Log::Error("Preference store " + file.string() + " cannot use WAL: " +
                                             (mode ? *mode : DatabaseError(handle)));
         return IsCorruptionCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
     }
@@ -114,7 +114,7 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
     if (sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(handle, std::string(CreateTableSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         code = sqlite3_extended_errcode(handle);
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Preference store " + file.string() + " could not be prepared: " + DatabaseError(handle));
         return IsCorruptionCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
     }
@@ -130,7 +130,7 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
     for (const SqliteStatement* statement : {&selectStatement, &upsertStatement, &deleteStatement,
              &deleteAllStatement, &beginStatement, &commitStatement, &rollbackStatement}) {
         if (!statement->IsValid()) {
-            _StorageLog(spdlog::level::err,
+            Log::Error(
                 "Preference store " + file.string() + " could not prepare a statement: " + DatabaseError(handle));
             return OpenResult::Failed;
         }
@@ -165,7 +165,7 @@ void PlayerPrefsStore::_MoveAside()
     }
     std::filesystem::rename(file, aside, error);
     if (error) {
-        _StorageLog(spdlog::level::err, "Could not move corrupt preference store " + file.string() + " aside: " +
+        Log::Error("Could not move corrupt preference store " + file.string() + " aside: " +
                                             error.message());
         return;
     }
@@ -176,7 +176,7 @@ void PlayerPrefsStore::_MoveAside()
         std::filesystem::rename(wal, std::filesystem::path(aside.string() + "-wal"), error);
     }
     std::filesystem::remove(std::filesystem::path(file.string() + "-shm"), error);
-    _StorageLog(spdlog::level::err,
+    Log::Error(
         "Corrupt preference store " + file.string() + " moved to " + aside.string() + "; starting a fresh store");
 }
 
@@ -223,7 +223,7 @@ std::optional<PlayerPrefsStore::Value> PlayerPrefsStore::_Find(std::string_view 
             break;
         }
     } else if (code != SQLITE_DONE) {
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Preference store " + file.string() + " read failed: " + DatabaseError(database.get()));
     }
     selectStatement.Reset();
@@ -315,7 +315,7 @@ bool PlayerPrefsStore::_Commit()
     if (!sqlite3_get_autocommit(database.get())) {
         _Execute(rollbackStatement);
     }
-    _StorageLog(spdlog::level::err, "Preference store " + file.string() + " could not save: " + reason);
+    Log::Error("Preference store " + file.string() + " could not save: " + reason);
     return false;
 }
 
@@ -328,7 +328,7 @@ bool PlayerPrefsStore::Save()
         // Logged once: callers save after many writes and the cause was
         // already reported when the open failed.
         if (!saveFailureReported) {
-            _StorageLog(spdlog::level::err, "Preference store " + file.string() + " is not open; changes are not saved");
+            Log::Error("Preference store " + file.string() + " is not open; changes are not saved");
             saveFailureReported = true;
         }
         return false;

@@ -9,8 +9,8 @@
 
 #include <sodium.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/StorageLog.h"
 
 namespace Engine {
 
@@ -59,7 +59,7 @@ bool SodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready) {
-        _StorageLog(spdlog::level::err, "SecurePrefs: the crypto library failed to initialise");
+        Log::Error("SecurePrefs: the crypto library failed to initialise");
     }
     return ready;
 }
@@ -69,7 +69,7 @@ const Secrets* Configured()
 {
     const Secrets& secrets = State();
     if (!secrets.configured) {
-        _StorageLog(spdlog::level::err, "SecurePrefs used before its keys were set; it acts as empty");
+        Log::Error("SecurePrefs used before its keys were set; it acts as empty");
         return nullptr;
     }
     return &secrets;
@@ -148,19 +148,22 @@ std::optional<std::string> Load(std::string_view key, TypeTag tag)
         return std::nullopt;
     }
     const std::string storedKey = HashName(*secrets, key);
-    if (!PlayerPrefs::HasKey(storedKey)) {
+    // A sealed value is never empty, so one lookup answers for present keys;
+    // only an empty answer needs the second one to tell missing from damaged.
+    const std::string encoded = PlayerPrefs::GetString(storedKey);
+    if (encoded.empty() && !PlayerPrefs::HasKey(storedKey)) {
         return std::nullopt;
     }
-    auto plain = Unseal(*secrets, storedKey, PlayerPrefs::GetString(storedKey));
+    auto plain = Unseal(*secrets, storedKey, encoded);
     if (!plain) {
-        _StorageLog(spdlog::level::warn, "SecurePrefs: a stored value failed its integrity check; the default is used");
+        Log::Warning("SecurePrefs: a stored value failed its integrity check; the default is used");
         return std::nullopt;
     }
     std::optional<std::string> bytes;
     if ((*plain)[0] == static_cast<unsigned char>(tag)) {
         bytes.emplace(reinterpret_cast<const char*>(plain->data()) + 1, plain->size() - 1);
     } else {
-        _StorageLog(spdlog::level::warn, "SecurePrefs: a stored value has another type than asked for; the default is used");
+        Log::Warning("SecurePrefs: a stored value has another type than asked for; the default is used");
     }
     sodium_memzero(plain->data(), plain->size());
     return bytes;
@@ -204,7 +207,7 @@ bool SecurePrefs::IsValidKey(std::string_view key)
 bool SecurePrefs::SetKeys(const std::array<std::string, KeyCount>& keys)
 {
     if (!std::all_of(keys.begin(), keys.end(), [](const std::string& key) { return IsValidKey(key); })) {
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "SecurePrefs: key strings refused; each of the five must be five letters or digits");
         return false;
     }

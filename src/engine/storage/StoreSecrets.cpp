@@ -12,9 +12,9 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SecurePrefs.h"
-#include "engine/storage/StorageLog.h"
 
 namespace Engine {
 
@@ -62,10 +62,10 @@ void CheckPermissions(const std::filesystem::path& keyFile)
     if ((status.st_mode & 077) == 0) {
         return;
     }
-    _StorageLog(spdlog::level::warn,
+    Log::Warning(
         "Key file " + keyFile.string() + " was accessible to group or others; permissions set to 0600");
     if (::chmod(keyFile.c_str(), OwnerOnly) != 0) {
-        _StorageLog(spdlog::level::err, "Could not restrict permissions of key file " + keyFile.string());
+        Log::Error("Could not restrict permissions of key file " + keyFile.string());
     }
 }
 
@@ -82,10 +82,10 @@ void SetAside(const std::filesystem::path& keyFile)
     }
     std::filesystem::rename(keyFile, aside, error);
     if (error) {
-        _StorageLog(spdlog::level::err, "Corrupt key file " + keyFile.string() + " could not be set aside: " +
+        Log::Error("Corrupt key file " + keyFile.string() + " could not be set aside: " +
                                             error.message());
     } else {
-        _StorageLog(spdlog::level::err, "Corrupt key file " + keyFile.string() + " moved to " + aside.string() +
+        Log::Error("Corrupt key file " + keyFile.string() + " moved to " + aside.string() +
                                             "; new keys are generated and earlier encrypted values read as defaults");
     }
 }
@@ -95,7 +95,7 @@ void SetAside(const std::filesystem::path& keyFile)
 StoreSecrets::Keys StoreSecrets::Generate()
 {
     if (sodium_init() < 0) {
-        _StorageLog(spdlog::level::err, "StoreSecrets: the crypto library failed to initialise");
+        Log::Error("StoreSecrets: the crypto library failed to initialise");
     }
     Keys keys;
     for (std::string& key : keys) {
@@ -118,7 +118,7 @@ StoreSecrets::Keys StoreSecrets::Resolve(const std::vector<std::string>& fromSet
         return keys;
     }
     if (!fromSettings.empty()) {
-        _StorageLog(spdlog::level::warn,
+        Log::Warning(
             "Preference store keys in the settings are not five strings of five letters or digits; using the key file");
     }
 
@@ -130,7 +130,7 @@ StoreSecrets::Keys StoreSecrets::Resolve(const std::vector<std::string>& fromSet
         if (in.bad() || !in.is_open()) {
             // Unreadable is not corrupt: replacing it would lose the keys of
             // every stored value, so this run works with keys of its own.
-            _StorageLog(spdlog::level::err, "Key file " + keyFile.string() + " could not be read; using temporary keys");
+            Log::Error("Key file " + keyFile.string() + " could not be read; using temporary keys");
             return Generate();
         }
         if (auto keys = Parse(content)) {
@@ -144,7 +144,7 @@ StoreSecrets::Keys StoreSecrets::Resolve(const std::vector<std::string>& fromSet
         std::filesystem::create_directories(keyFile.parent_path(), error);
     }
     if (!AtomicFile::Write(keyFile, Format(keys), OwnerOnly)) {
-        _StorageLog(spdlog::level::err,
+        Log::Error(
             "Key file " + keyFile.string() + " could not be written; encrypted values will not survive this run");
     }
     return keys;

@@ -43,7 +43,7 @@ TEST_F(DataFolderTest, SetRootCreatesTheFolderAndFilesLandInside)
     EXPECT_TRUE(DataFolder::Delete("Master/items.json"));
     EXPECT_FALSE(DataFolder::Exists("Master/items.json"));
     EXPECT_TRUE(DataFolder::Delete("Master/items.json")) << "deleting a missing file leaves it missing";
-    EXPECT_TRUE(log.Lines(spdlog::level::err).empty());
+    EXPECT_TRUE(log.Lines(Engine::Log::Level::Error).empty());
 }
 
 TEST_F(DataFolderTest, BytesRoundTripIncludingZerosAndEmptyFiles)
@@ -83,8 +83,8 @@ TEST_F(DataFolderTest, PathsLeavingTheRootAreRefused)
         EXPECT_FALSE(DataFolder::Delete(path));
         EXPECT_FALSE(DataFolder::DirectoryExists(path));
         EXPECT_FALSE(DataFolder::CreateDirectory(path));
-        EXPECT_EQ(log.Lines(spdlog::level::err).size(), 8u);
-        EXPECT_TRUE(log.Has(spdlog::level::err, {"Refused", path}));
+        EXPECT_EQ(log.Lines(Engine::Log::Level::Error).size(), 8u);
+        EXPECT_TRUE(log.Has(Engine::Log::Level::Error, {"Refused", path}));
     }
     EXPECT_EQ(StorageTest::ReadBytes(temp / "outside.txt"), "keep");
     EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"data", "outside.txt"}));
@@ -109,7 +109,7 @@ TEST_F(DataFolderTest, FailedWriteReportsFalseAndLeavesNoTemporary)
     ASSERT_TRUE(DataFolder::WriteAllText("slot/RecordGif1.gif/inner", "x"));
 
     EXPECT_FALSE(DataFolder::WriteAllText("slot/RecordGif1.gif", "frames"));
-    EXPECT_TRUE(log.Has(spdlog::level::err, {"RecordGif1.gif"}));
+    EXPECT_TRUE(log.Has(Engine::Log::Level::Error, {"RecordGif1.gif"}));
     EXPECT_EQ(temp.Entries(temp / "data" / "slot"), std::vector<std::string>{"RecordGif1.gif"});
     EXPECT_TRUE(DataFolder::DirectoryExists("slot/RecordGif1.gif"));
 }

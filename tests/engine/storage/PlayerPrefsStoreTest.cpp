@@ -165,7 +165,7 @@ TEST_P(CorruptStoreTest, IsReportedSetAsideAndReplacedByAFreshStore)
     {
         PlayerPrefsStore store(File());
         ASSERT_TRUE(store.IsOpen());
-        EXPECT_TRUE(log.Has(spdlog::level::err, {File().string(), "corrupt"}));
+        EXPECT_TRUE(log.Has(Engine::Log::Level::Error, {File().string(), "corrupt"}));
         EXPECT_FALSE(store.HasKey("Key1"));
         store.SetInt("Coins", 5);
         ASSERT_TRUE(store.Save());
@@ -210,7 +210,7 @@ TEST_F(PlayerPrefsStoreTest, UnopenableFileKeepsValuesInMemoryAndReportsFailedSa
     std::filesystem::create_directory(File());
     PlayerPrefsStore store(File());
     EXPECT_FALSE(store.IsOpen());
-    EXPECT_TRUE(log.Has(spdlog::level::err, {File().string()}));
+    EXPECT_TRUE(log.Has(Engine::Log::Level::Error, {File().string()}));
     store.SetInt("Coins", 3);
     EXPECT_EQ(store.GetInt("Coins"), 3);
     EXPECT_FALSE(store.Save());

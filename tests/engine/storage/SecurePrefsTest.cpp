@@ -83,7 +83,7 @@ TEST_F(SecurePrefsTest, RoundTripsAndDefaults)
     SecurePrefs::DeleteKey("Coins");
     EXPECT_FALSE(SecurePrefs::HasKey("Coins"));
     EXPECT_EQ(SecurePrefs::GetInt("Coins", 4), 4);
-    EXPECT_TRUE(log.Lines(spdlog::level::warn).empty());
+    EXPECT_TRUE(log.Lines(Engine::Log::Level::Warning).empty());
 }
 
 TEST_F(SecurePrefsTest, DeleteAllWipesPlainAndEncryptedKeys)
@@ -148,7 +148,7 @@ TEST_F(SecurePrefsTest, TamperedValueReadsAsDefaultAndOthersSurvive)
 
     log.Clear();
     EXPECT_EQ(SecurePrefs::GetInt("Coins", -1), -1);
-    const auto warnings = log.Lines(spdlog::level::warn);
+    const auto warnings = log.Lines(Engine::Log::Level::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text.find("Coins"), std::string::npos) << "the warning names no key";
     EXPECT_EQ(warnings[0].text.find("500"), std::string::npos) << "the warning shows no value";
@@ -171,7 +171,7 @@ TEST_F(SecurePrefsTest, ValueCopiedOntoAnotherKeyFailsAuthentication)
 
     log.Clear();
     EXPECT_EQ(SecurePrefs::GetInt("Gems", -1), -1);
-    EXPECT_EQ(log.Lines(spdlog::level::warn).size(), 1u);
+    EXPECT_EQ(log.Lines(Engine::Log::Level::Warning).size(), 1u);
     EXPECT_EQ(SecurePrefs::GetInt("Coins"), 99999);
 }
 
@@ -191,7 +191,7 @@ TEST_F(SecurePrefsTest, GarbledOrForeignValuesReadAsDefault)
         PlayerPrefs::SetString(SecurePrefs::StoredKey("Coins"), c.stored);
         log.Clear();
         EXPECT_EQ(SecurePrefs::GetInt("Coins", 7), 7);
-        EXPECT_EQ(log.Lines(spdlog::level::warn).size(), 1u);
+        EXPECT_EQ(log.Lines(Engine::Log::Level::Warning).size(), 1u);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(SecurePrefsTest, ValueReadAsAnotherTypeIsTheDefault)
     EXPECT_EQ(SecurePrefs::GetInt("Mixed", -1), -1);
     EXPECT_EQ(SecurePrefs::GetFloat("Number", -1.0f), -1.0f);
     EXPECT_EQ(SecurePrefs::GetString("Number", "d"), "d");
-    EXPECT_EQ(log.Lines(spdlog::level::warn).size(), 3u);
+    EXPECT_EQ(log.Lines(Engine::Log::Level::Warning).size(), 3u);
 }
 
 TEST_F(SecurePrefsTest, OtherSecretsCannotReadTheValues)
@@ -241,7 +241,7 @@ TEST_F(SecurePrefsTest, BadSecretsAreRefusedAndAnUnconfiguredStoreActsEmpty)
         log.Clear();
         EXPECT_FALSE(SecurePrefs::SetKeys(keys));
         EXPECT_FALSE(SecurePrefs::IsConfigured());
-        EXPECT_EQ(log.Lines(spdlog::level::err).size(), 1u);
+        EXPECT_EQ(log.Lines(Engine::Log::Level::Error).size(), 1u);
         for (const std::string& key : keys) {
             if (!key.empty()) {
                 EXPECT_FALSE(log.AnyContains(key)) << "a refused secret was logged";
@@ -253,7 +253,7 @@ TEST_F(SecurePrefsTest, BadSecretsAreRefusedAndAnUnconfiguredStoreActsEmpty)
     EXPECT_EQ(SecurePrefs::GetInt("Coins", -1), -1);
     EXPECT_FALSE(SecurePrefs::HasKey("Coins"));
     SecurePrefs::SetInt("Gems", 3);
-    EXPECT_EQ(log.Lines(spdlog::level::err).size(), 3u);
+    EXPECT_EQ(log.Lines(Engine::Log::Level::Error).size(), 3u);
     EXPECT_EQ(PlayerPrefs::Store().Save(), true);
     PlayerPrefs::Close();
     EXPECT_EQ(RawDatabase(File()).Column("SELECT count(*) FROM prefs"), std::vector<std::string>{"1"})

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
+
+#include "engine/core/Log.h"
 
 namespace StorageTest {
 
@@ -60,20 +60,21 @@ private:
 };
 
 struct LogLine {
-    spdlog::level::level_enum level = spdlog::level::info;
+    Engine::Log::Level level = Engine::Log::Level::Info;
     std::string text;
 };
 
-/// Routes the default logger into a list for the lifetime of the object.
+/// Records every log line written while the object lives.
 class LogCapture final {
 public:
-    LogCapture() : previous(spdlog::default_logger())
+    LogCapture()
+        : listener(Engine::Log::AddListener([this](Engine::Log::Level level, const std::string& text) {
+              std::lock_guard lock(linesMutex);
+              lines.push_back({level, text});
+          }))
     {
-        auto logger = std::make_shared<spdlog::logger>("capture", sink);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
     }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
+    ~LogCapture() { Engine::Log::RemoveListener(listener); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     LogCapture(LogCapture&&) = delete;
@@ -81,10 +82,10 @@ public:
 
     std::vector<LogLine> Lines() const
     {
-        std::lock_guard lock(sink->linesMutex);
-        return sink->lines;
+        std::lock_guard lock(linesMutex);
+        return lines;
     }
-    std::vector<LogLine> Lines(spdlog::level::level_enum level) const
+    std::vector<LogLine> Lines(Engine::Log::Level level) const
     {
         std::vector<LogLine> matching;
         for (const LogLine& line : Lines()) {
@@ -95,7 +96,7 @@ public:
         return matching;
     }
     /// True when some line of `level` contains every one of `parts`.
-    bool Has(spdlog::level::level_enum level, std::initializer_list<std::string_view> parts) const
+    bool Has(Engine::Log::Level level, std::initializer_list<std::string_view> parts) const
     {
         for (const LogLine& line : Lines(level)) {
             bool all = true;
@@ -119,27 +120,15 @@ public:
     }
     void Clear()
     {
-        std::lock_guard lock(sink->linesMutex);
-        sink->lines.clear();
+        std::lock_guard lock(linesMutex);
+        lines.clear();
     }
 
 private:
-    class Sink final : public spdlog::sinks::base_sink<std::mutex> {
-    public:
-        std::mutex linesMutex;
-        std::vector<LogLine> lines;
-
-    protected:
-        void sink_it_(const spdlog::details::log_msg& message) override
-        {
-            std::lock_guard lock(linesMutex);
-            lines.push_back({message.level, std::string(message.payload.data(), message.payload.size())});
-        }
-        void flush_() override {}
-    };
-
-    std::shared_ptr<Sink> sink = std::make_shared<Sink>();
-    std::shared_ptr<spdlog::logger> previous;
+    mutable std::mutex linesMutex;
+    std::vector<LogLine> lines;
+    // Registered last, once the fields it writes to exist.
+    int listener = 0;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file)

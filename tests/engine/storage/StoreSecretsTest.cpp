@@ -73,8 +73,8 @@ TEST_F(StoreSecretsTest, KeyFileIsCreatedOnceOwnerOnlyAndReused)
     EXPECT_EQ(Mode(KeyFile()), 0600u);
     EXPECT_EQ(temp.Entries(KeyFile().parent_path()), std::vector<std::string>{"store.keys"});
     EXPECT_EQ(Resolve({}), first);
-    EXPECT_TRUE(log.Lines(spdlog::level::warn).empty());
-    EXPECT_TRUE(log.Lines(spdlog::level::err).empty());
+    EXPECT_TRUE(log.Lines(Engine::Log::Level::Warning).empty());
+    EXPECT_TRUE(log.Lines(Engine::Log::Level::Error).empty());
 
     // Another installation gets other secrets.
     std::filesystem::remove(KeyFile());
@@ -93,7 +93,7 @@ TEST_F(StoreSecretsTest, BadSettingsFallBackToTheKeyFile)
          }) {
         log.Clear();
         EXPECT_EQ(Resolve(settings), fromFile);
-        EXPECT_EQ(log.Lines(spdlog::level::warn).size(), 1u);
+        EXPECT_EQ(log.Lines(Engine::Log::Level::Warning).size(), 1u);
         for (const std::string& key : settings) {
             if (!key.empty()) {
                 EXPECT_FALSE(log.AnyContains(key)) << "a settings string was logged";
@@ -111,7 +111,7 @@ TEST_F(StoreSecretsTest, OpenPermissionsAreReportedAndTightened)
         log.Clear();
         EXPECT_EQ(Resolve({}), keys);
         EXPECT_EQ(Mode(KeyFile()), 0600u);
-        EXPECT_TRUE(log.Has(spdlog::level::warn, {KeyFile().string(), "0600"}));
+        EXPECT_TRUE(log.Has(Engine::Log::Level::Warning, {KeyFile().string(), "0600"}));
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(StoreSecretsTest, CorruptKeyFileIsSetAsideAndReplaced)
         const auto keys = StoreSecrets::Resolve({}, keyFile);
         seen.push_back(keys);
         ExpectValid(keys);
-        EXPECT_TRUE(log.Has(spdlog::level::err, {keyFile.string(), "Corrupt"}));
+        EXPECT_TRUE(log.Has(Engine::Log::Level::Error, {keyFile.string(), "Corrupt"}));
 
         const auto entries = folder.Entries();
         ASSERT_EQ(entries.size(), 2u);
