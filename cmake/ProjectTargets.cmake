@@ -29,6 +29,9 @@ function(cuberun_test name)
   add_executable(${name} ${ARG_SOURCES})
   cuberun_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Shared test helpers live in tests/support/ and are included as
+  # "tests/support/...".
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     CUBERUN_RESOURCE_DIR="${CUBERUN_RESOURCE_DIR}"
     CUBERUN_BINARY_DIR="${PROJECT_BINARY_DIR}")
