@@ -204,7 +204,7 @@ std::size_t WebRequest::RunningCount()
 std::size_t WebRequest::_OnBody(char* data, std::size_t size, std::size_t count, void* self)
 {
     auto* request = static_cast<WebRequest*>(self);
-    request->body.append(data, size * count);
+    request->received.append(data, size * count);
     return size * count;
 }
 
@@ -220,6 +220,7 @@ void WebRequest::_Finish(int curlCode)
     } else if (statusCode >= 400) {
         errorText = "HTTP " + std::to_string(statusCode);
     }
+    body = std::move(received);
     done = true;
     // The connection stays in the multi handle's cache; the easy handle is
     // of no further use.

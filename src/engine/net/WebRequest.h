@@ -48,7 +48,8 @@ public:
     /// Empty on success; the transport's error text, or "HTTP <code>" for a
     /// 4xx/5xx answer. Empty while the transfer runs.
     const std::string& error() const { return errorText; }
-    /// The response body received so far (complete once done).
+    /// The response body; empty until the transfer is done, so a caller
+    /// that gives up early never reads half an answer.
     const std::string& text() const { return body; }
     /// The HTTP status code, 0 when no answer was received.
     long responseCode() const { return statusCode; }
@@ -72,6 +73,7 @@ private:
 
     std::string address;
     std::string postBody;
+    std::string received;
     std::string body;
     std::string errorText;
     long statusCode = 0;
