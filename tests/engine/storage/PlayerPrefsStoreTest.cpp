@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StorageTestSupport.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
@@ -228,6 +229,17 @@ TEST_F(PlayerPrefsStoreTest, FacadeSavesTheOldFileWhenSwitching)
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Coins"));
     Engine::PlayerPrefs::Close();
     EXPECT_EQ(PlayerPrefsStore(temp / "first.db").GetInt("Coins"), 1);
+}
+
+TEST_F(PlayerPrefsStoreTest, FacadeOpensPrefsDbInTheDataFolderOnFirstUse)
+{
+    Engine::PlayerPrefs::Close();
+    ASSERT_TRUE(Engine::DataFolder::SetRoot(temp / "data"));
+    Engine::PlayerPrefs::SetInt("StartUp", 1);
+    EXPECT_EQ(Engine::PlayerPrefs::Store().File(), temp / "data" / "prefs.db");
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Engine::PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefsStore(temp / "data" / "prefs.db").GetInt("StartUp"), 1);
 }
 
 } // namespace
