@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+
+/// The kind of device the game runs on.
+///
+/// Builds for Android or iOS are phones; everything else is a desktop with
+/// a mouse. Tests switch the kind to exercise the phone paths on a desktop.
+class Platform final {
+public:
+    /// True on Android and iOS (or when a test said so).
+    static bool IsPhone();
+    /// Overrides the kind until `ResetForTests`.
+    static void SetPhoneForTests(bool phone);
+    /// Back to the kind of the build.
+    static void ResetForTests();
+};
+
+} // namespace Engine
