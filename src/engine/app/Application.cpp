@@ -170,7 +170,7 @@ int Application::Run()
     if (!options.screenshotPath.empty() && options.screenshotFrame < 0) {
         renderer->SavePng(options.screenshotPath);
     }
-    PlayerPrefs::Save();
+    PlayerPrefs::Close(); // saves
     Gui::SetTarget(nullptr);
     runState.platform = nullptr;
     Log::Info("Frames run: " + std::to_string(frame));

@@ -1,5 +1,8 @@
 #include "framework/core/util/Utility.h"
 
+#include <csignal>
+#include <fstream>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -95,6 +98,28 @@ Engine::Color Utility::ColorTranslator_FromHtml(std::string_view colorString)
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], 1.0f};
+}
+
+} // namespace Client::Framework::Core
+
+namespace Client::Framework::Core {
+
+void Utility::_BreakIntoDebugger()
+{
+    if (!Engine::Log::developmentBuild()) {
+        return;
+    }
+    // Only with a debugger attached: a trap without one would end the game.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("TracerPid:", 0) == 0) {
+            if (std::stoi(line.substr(10)) != 0) {
+                std::raise(SIGTRAP);
+            }
+            return;
+        }
+    }
 }
 
 } // namespace Client::Framework::Core

@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Color.h"
+#include "framework/core/TypeName.h"
 
 namespace Client::Framework::Core {
 
@@ -36,6 +39,22 @@ public:
     /// removed first), alpha 1. Throws std::invalid_argument when fewer than
     /// six hexadecimal digits remain.
     static Engine::Color ColorTranslator_FromHtml(std::string_view colorString);
+
+    /// The object's component of type T; when it has none, logs an error
+    /// and, in development builds with a debugger attached, stops there.
+    template <typename T>
+    static T* GetSafeComponent(const Engine::GameObject& object)
+    {
+        T* component = object.GetComponent<T>();
+        if (!component) {
+            Engine::Log::Error("Expected to find component of type " + TypeName<T>() + " but found none");
+            _BreakIntoDebugger();
+        }
+        return component;
+    }
+
+private:
+    static void _BreakIntoDebugger();
 };
 
 } // namespace Client::Framework::Core
