@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
 namespace {
 
+// Rounds half up like GL's conversion to 8-bit; inline arithmetic because
+// this runs for every channel of every blended pixel.
 std::uint8_t ToByte(float value)
 {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 // First pixel index whose centre is at or after `edge`.
@@ -30,8 +33,16 @@ PixelBuffer::PixelBuffer(int width, int height)
 void PixelBuffer::Clear(const Color& color)
 {
     const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (std::size_t i = 0; i < bufferData.size(); i += 4) {
-        std::copy(rgba, rgba + 4, bufferData.begin() + static_cast<std::ptrdiff_t>(i));
+    if (bufferData.empty()) {
+        return;
+    }
+    // Fill one row, then copy rows: far quicker than pixel by pixel.
+    const std::size_t rowBytes = static_cast<std::size_t>(bufferWidth) * 4;
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        std::memcpy(bufferData.data() + i, rgba, 4);
+    }
+    for (std::size_t offset = rowBytes; offset < bufferData.size(); offset += rowBytes) {
+        std::memcpy(bufferData.data() + offset, bufferData.data(), rowBytes);
     }
 }
 
@@ -55,33 +66,101 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
         return;
     }
 
-    const float tr = std::clamp(tint.r, 0.0f, 1.0f);
-    const float tg = std::clamp(tint.g, 0.0f, 1.0f);
-    const float tb = std::clamp(tint.b, 0.0f, 1.0f);
-    const float ta = std::clamp(tint.a, 0.0f, 1.0f);
+    const float tint4[4] = {std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f),
+                            std::clamp(tint.b, 0.0f, 1.0f), std::clamp(tint.a, 0.0f, 1.0f)};
     constexpr float Inv255 = 1.0f / 255.0f;
 
-    // The texel column of every covered pixel, worked out once per blit.
-    std::vector<int> texelColumn(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x) {
-        const float u = (static_cast<float>(x) + 0.5f - rect.x) / rect.width;
-        texelColumn[static_cast<std::size_t>(x - x0)] =
-            std::clamp(static_cast<int>(u * static_cast<float>(texture.width())), 0, texture.width() - 1);
+    // Bilinear taps with clamp-to-edge, as GL_LINEAR samples, so headless
+    // pictures look like the windowed ones. Columns are worked out once.
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        float weight = 0.0f;  // of `second`
+    };
+    const auto tapFor = [](float centre, float origin, float extent, int texels) {
+        const float s = (centre - origin) / extent * static_cast<float>(texels) - 0.5f;
+        const float base = std::floor(s);
+        Tap tap;
+        tap.first = std::clamp(static_cast<int>(base), 0, texels - 1);
+        tap.second = std::clamp(static_cast<int>(base) + 1, 0, texels - 1);
+        tap.weight = s - base;
+        return tap;
+    };
+    if (texture.IsUniform()) {
+        // One source colour for the whole rect: every result byte depends on
+        // the destination byte alone, so a table per channel does the blend.
+        const std::uint8_t* texel = texture.PixelAt(0, 0);
+        const float sa = static_cast<float>(texel[3]) * Inv255 * tint4[3];
+        const float keep = 1.0f - sa;
+        std::uint8_t table[4][256];
+        for (int c = 0; c < 4; ++c) {
+            const float source = c == 3 ? sa : static_cast<float>(texel[c]) * Inv255 * tint4[c] * sa;
+            for (int d = 0; d < 256; ++d) {
+                table[c][d] = ToByte(source + static_cast<float>(d) * Inv255 * keep);
+            }
+        }
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* dst = bufferData.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) +
+                                                     static_cast<std::size_t>(x0)) * 4;
+            std::uint8_t* const end = dst + static_cast<std::size_t>(x1 - x0) * 4;
+            for (; dst != end; dst += 4) {
+                dst[0] = table[0][dst[0]];
+                dst[1] = table[1][dst[1]];
+                dst[2] = table[2][dst[2]];
+                dst[3] = table[3][dst[3]];
+            }
+        }
+        return;
     }
 
+    // Fixed point from here on: weights and tint in 1/256 steps, colours
+    // scaled so that 65280 (255 * 256) is 1.0. Every product stays within
+    // 32 bits unsigned, and the results differ from float maths by at most
+    // one step, as GPU filtering does.
+    constexpr std::uint32_t One = 255u * 256u;
+    const auto weightOf = [](float weight) { return static_cast<std::uint32_t>(weight * 256.0f + 0.5f); };
+    const std::uint32_t tintFixed[4] = {weightOf(tint4[0]), weightOf(tint4[1]), weightOf(tint4[2]), weightOf(tint4[3])};
+
+    struct Column {
+        std::size_t first = 0;
+        std::size_t second = 0;
+        std::uint32_t weight = 0;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const Tap tap = tapFor(static_cast<float>(x) + 0.5f, rect.x, rect.width, texture.width());
+        columns[static_cast<std::size_t>(x - x0)] = {static_cast<std::size_t>(tap.first) * 4,
+                                                     static_cast<std::size_t>(tap.second) * 4, weightOf(tap.weight)};
+    }
+    const std::uint8_t* texels = texture.pixels().data();
+    const std::size_t texelRowBytes = static_cast<std::size_t>(texture.width()) * 4;
+
     for (int y = y0; y < y1; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f - rect.y) / rect.height;
-        const int texelRow = std::clamp(static_cast<int>(v * static_cast<float>(texture.height())), 0, texture.height() - 1);
-        std::uint8_t* row = bufferData.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) * 4;
-        for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* texel = texture.PixelAt(texelColumn[static_cast<std::size_t>(x - x0)], texelRow);
-            const float sa = static_cast<float>(texel[3]) * Inv255 * ta;
-            const float keep = 1.0f - sa;
-            std::uint8_t* dst = row + static_cast<std::size_t>(x) * 4;
-            dst[0] = ToByte(static_cast<float>(texel[0]) * Inv255 * tr * sa + static_cast<float>(dst[0]) * Inv255 * keep);
-            dst[1] = ToByte(static_cast<float>(texel[1]) * Inv255 * tg * sa + static_cast<float>(dst[1]) * Inv255 * keep);
-            dst[2] = ToByte(static_cast<float>(texel[2]) * Inv255 * tb * sa + static_cast<float>(dst[2]) * Inv255 * keep);
-            dst[3] = ToByte(sa + static_cast<float>(dst[3]) * Inv255 * keep);
+        const Tap row = tapFor(static_cast<float>(y) + 0.5f, rect.y, rect.height, texture.height());
+        const std::uint32_t wy = weightOf(row.weight);
+        const std::uint8_t* upper = texels + static_cast<std::size_t>(row.first) * texelRowBytes;
+        const std::uint8_t* lower = texels + static_cast<std::size_t>(row.second) * texelRowBytes;
+        std::uint8_t* dst = bufferData.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) +
+                                                 static_cast<std::size_t>(x0)) * 4;
+        for (const Column& column : columns) {
+            const std::uint32_t wx = column.weight;
+            std::uint32_t source[4];
+            for (std::size_t c = 0; c < 4; ++c) {
+                const std::uint32_t top = upper[column.first + c] * (256u - wx) + upper[column.second + c] * wx;
+                const std::uint32_t bottom = lower[column.first + c] * (256u - wx) + lower[column.second + c] * wx;
+                const std::uint32_t texel = (top * (256u - wy) + bottom * wy + 128u) >> 8;  // 0..One
+                source[c] = (texel * tintFixed[c] + 128u) >> 8;                            // 0..One
+            }
+            const std::uint32_t sa = source[3];
+            const std::uint32_t keep = One - sa;
+            constexpr std::uint32_t Denominator = One * 256u;
+            for (std::size_t c = 0; c < 3; ++c) {
+                const std::uint32_t blended = source[c] * sa + static_cast<std::uint32_t>(dst[c]) * 256u * keep;
+                dst[c] = static_cast<std::uint8_t>((blended + Denominator / 2) / Denominator);
+            }
+            const std::uint32_t alpha = sa * One + static_cast<std::uint32_t>(dst[3]) * 256u * keep;
+            dst[3] = static_cast<std::uint8_t>((alpha + Denominator / 2) / Denominator);
+            dst += 4;
         }
     }
 }

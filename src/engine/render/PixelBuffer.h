@@ -23,8 +23,8 @@ public:
     ~PixelBuffer() = default;
 
     void Clear(const Color& color);
-    /// Stretches `texture` over `rect` (pixels, top-left origin) with
-    /// nearest sampling. A pixel is covered when its centre lies inside the
+    /// Stretches `texture` over `rect` (pixels, top-left origin), sampled
+    /// bilinearly with clamped edges like GL_LINEAR. A pixel is covered when its centre lies inside the
     /// rect, as in GL rasterisation, so adjacent rects neither overlap nor
     /// leave gaps.
     void Blend(const RectF& rect, const Texture& texture, const Color& tint);

@@ -78,4 +78,16 @@ const std::uint8_t* Texture::PixelAt(int x, int y) const
     return pixelData.data() + (static_cast<std::size_t>(cy) * static_cast<std::size_t>(pixelWidth) + static_cast<std::size_t>(cx)) * 4;
 }
 
+bool Texture::IsUniform() const
+{
+    if (uniformCheckedRevision != pixelRevision) {
+        uniformPixels = !pixelData.empty();
+        for (std::size_t i = 4; i < pixelData.size() && uniformPixels; i += 4) {
+            uniformPixels = std::equal(pixelData.begin(), pixelData.begin() + 4, pixelData.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        uniformCheckedRevision = pixelRevision;
+    }
+    return uniformPixels;
+}
+
 } // namespace Engine

@@ -55,6 +55,9 @@ public:
     /// The four RGBA bytes at (x, y), top-left origin, clamped to the edges;
     /// null for an empty texture.
     const std::uint8_t* PixelAt(int x, int y) const;
+    /// Every pixel holds the same value (plain covers and tints); worked out
+    /// once per revision.
+    bool IsUniform() const;
 
     /// The GPU copy, owned by whichever renderer drew this texture last.
     mutable std::unique_ptr<Handle> handle;
@@ -64,6 +67,8 @@ private:
     int pixelHeight = 0;
     std::vector<std::uint8_t> pixelData;
     std::uint64_t pixelRevision = 1;
+    mutable std::uint64_t uniformCheckedRevision = 0;
+    mutable bool uniformPixels = false;
 };
 
 } // namespace Engine

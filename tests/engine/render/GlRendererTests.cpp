@@ -114,9 +114,10 @@ TEST_F(GlRendererTests, MatchesTheSoftwareRendererOnTheSameFrame)
     int height = 0;
     ASSERT_TRUE(renderer->ReadPixels(gl, width, height));
     ASSERT_TRUE(software.ReadPixels(sw, width, height));
-    // Away from edges and texel seams, where nearest and linear sampling differ.
-    const std::pair<int, int> samples[] = {{5, 5}, {30, 30}, {150, 60}, {205, 115}, {100, 300},
-                                           {150, 450}, {250, 450}, {150, 550}, {250, 550}, {600, 1100}};
+    // Rect edges, texel seams and the blended middle of the stretched texture.
+    const std::pair<int, int> samples[] = {{5, 5},     {10, 20},   {209, 119}, {210, 120}, {150, 60},
+                                           {100, 400}, {99, 400},  {150, 450}, {199, 499}, {200, 500},
+                                           {250, 550}, {299, 599}, {175, 425}, {600, 1100}};
     for (const auto& [x, y] : samples) {
         SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
         ExpectNear(PixelOf(gl, x, y), PixelOf(sw, x, y), 2);

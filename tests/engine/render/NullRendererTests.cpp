@@ -143,10 +143,16 @@ TEST_F(NullRendererTests, StretchedTexturesKeepTheirTopRowAtTheTop)
     renderer.DrawScreenTexture({100, 200, 100, 100}, quadrants, Color::White());
     renderer.EndFrame();
 
-    ExpectNear(PixelAt(125, 225), {255, 0, 0, 255});
-    ExpectNear(PixelAt(175, 225), {0, 255, 0, 255});
-    ExpectNear(PixelAt(125, 275), {0, 0, 255, 255});
-    ExpectNear(PixelAt(175, 275), {255, 255, 0, 255});
+    // Near the corners the taps clamp to the edge texels: pure colours.
+    ExpectNear(PixelAt(110, 210), {255, 0, 0, 255});
+    ExpectNear(PixelAt(190, 210), {0, 255, 0, 255});
+    ExpectNear(PixelAt(110, 290), {0, 0, 255, 255});
+    ExpectNear(PixelAt(190, 290), {255, 255, 0, 255});
+    // Between texel centres the colours blend, as GL's linear filter does:
+    // the middle of the top edge (between pixels 149 and 150) is half red,
+    // half green.
+    ExpectNear(PixelAt(149, 210), {128, 128, 0, 255}, 4);
+    ExpectNear(PixelAt(150, 210), {128, 128, 0, 255}, 4);
 }
 
 TEST_F(NullRendererTests, RectsPastTheScreenAreClippedAndDegenerateOnesDrawNothing)
