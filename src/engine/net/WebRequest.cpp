@@ -46,7 +46,6 @@ public:
     {
         for (auto& request : running) {
             curl_multi_remove_handle(multi, request->handle->easy);
-            request->attached = false;
         }
         running.clear();
         curl_multi_cleanup(multi);
@@ -130,7 +129,6 @@ std::shared_ptr<WebRequest> WebRequest::_Start(std::shared_ptr<WebRequest> reque
 
     CURL* easy = h.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request->address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::_OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, h.errorBuffer.data());
@@ -160,7 +158,6 @@ std::shared_ptr<WebRequest> WebRequest::_Start(std::shared_ptr<WebRequest> reque
         request->_Fail("could not start the HTTP transfer");
         return request;
     }
-    request->attached = true;
     queue.running.push_back(request);
     return request;
 }
@@ -191,7 +188,6 @@ void WebRequest::PollAll()
         // may hold the last reference.
         std::shared_ptr<WebRequest> request = std::move(*found);
         queue.running.erase(found);
-        request->attached = false;
         request->_Finish(static_cast<int>(result));
     }
 }

@@ -79,7 +79,6 @@ private:
     long statusCode = 0;
     bool post = false;
     bool done = false;
-    bool attached = false;
     std::unique_ptr<Handle> handle;
 };
 
