@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
@@ -173,6 +174,69 @@ TEST_F(GlRendererTests, ReadBackStaysAtDesignSizeWhenTheWindowIsResized)
     renderer->EndFrame();
     ExpectNear(PixelAt(*renderer, 319, 10), {255, 255, 255, 255}, 0);
     ExpectNear(PixelAt(*renderer, 320, 10), {0, 0, 0, 255}, 0);
+}
+
+// Reads what the renderer put into the window's back buffer just before it
+// is shown, then lets the window present it.
+class CapturingSurface final : public RenderSurface {
+public:
+    explicit CapturingSurface(Window& window)
+        : window(window)
+    {
+    }
+    glm::ivec2 DrawableSize() const override { return window.DrawableSize(); }
+    void Present() override
+    {
+        size = window.DrawableSize();
+        pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        window.Present();
+    }
+    /// Top-left origin, like the window's own coordinates.
+    Rgba At(int x, int y) const
+    {
+        const std::size_t at = (static_cast<std::size_t>(size.y - 1 - y) * static_cast<std::size_t>(size.x) +
+                                static_cast<std::size_t>(x)) * 4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+    }
+
+    Window& window;
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(GlRendererTests, PresentsTheFrameLetterboxedIntoTheWindow)
+{
+    // A hidden window owns no pixels on screen, so its back buffer reads black.
+    SDL_ShowWindow(SDL_GetWindowFromID(window->id()));
+    SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), 1280, 720);
+    platform->PumpEvents();
+    if (window->DrawableSize() != glm::ivec2(1280, 720)) {
+        GTEST_SKIP() << "the display did not resize the window";
+    }
+    CapturingSurface capture(*window);
+    renderer.reset();
+    renderer = GlRenderer::Create(&capture);
+    ASSERT_NE(renderer, nullptr);
+    // The window is mapped asynchronously; until then its buffer reads black.
+    for (int frame = 0; frame < 30 && (frame < 2 || capture.At(640, 360)[0] == 0); ++frame) {
+        platform->PumpEvents();
+        renderer->BeginFrame(Color::White());
+        renderer->DrawScreenTexture({0, 0, 640, 100}, *Texture::White(), {1, 0, 0, 1});
+        renderer->EndFrame();
+    }
+
+    // The picture is 406 x 720 at x 437; the bars either side stay black.
+    ExpectNear(capture.At(436, 360), {0, 0, 0, 255}, 0);
+    ExpectNear(capture.At(437, 360), {255, 255, 255, 255}, 0);
+    ExpectNear(capture.At(842, 360), {255, 255, 255, 255}, 0);
+    ExpectNear(capture.At(843, 360), {0, 0, 0, 255}, 0);
+    // The design's top band is at the window's top.
+    ExpectNear(capture.At(640, 5), {255, 0, 0, 255}, 0);
+    ExpectNear(capture.At(640, 715), {255, 255, 255, 255}, 0);
 }
 
 TEST_F(GlRendererTests, PointerEventsAreMappedThroughTheWindowsLetterbox)
