@@ -105,7 +105,9 @@ TEST_F(DateTimeExTest, FailedFirstSyncFallsBackToTheDeviceClock)
     auto garbage = StartServer({.garbage = true});
     auto dropping = StartServer({.drop = true});
     auto notFound = StartServer();
+    auto absurd = StartServer({.timeOffset = -1.0e20});
     const std::string urls[] = {
+        absurd->baseUrl() + "time",
         garbage->baseUrl() + "time",
         dropping->baseUrl() + "time",
         notFound->baseUrl() + "no-time-here",

@@ -55,7 +55,9 @@ void DateTimeEx::_RequestServerTime(std::function<void(bool)> onCompleted)
             if (json.is_object() && json.contains("st") && json["st"].is_number()) {
                 TimeClass answer;
                 answer.st = json["st"].get<double>();
-                if (std::isfinite(answer.st)) {
+                // Out-of-range numbers would not convert; no real clock is
+                // before 1970 or a million years ahead.
+                if (std::isfinite(answer.st) && answer.st > 0.0 && answer.st < 3.0e13) {
                     serverUnixTime = static_cast<std::int64_t>(answer.st);
                     answered = true;
                 }
