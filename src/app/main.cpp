@@ -2,6 +2,7 @@
 // game's scenes and start-up, and hands over to the engine's frame loop.
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,13 +19,14 @@ int main(int argc, char** argv)
 {
     Engine::ApplicationOptions options;
     options.resourceDir = CUBERUN_DEFAULT_RESOURCES;
-    float fixedDt = 1.0f / 60.0f;
+    std::string fixedDtText;
 
     CLI::App cli{"Cuberun: a one-tap runner on a road of cubes."};
     cli.add_flag("--headless", options.headless, "Run without a window (null renderer, fixed step)");
-    auto* fixed = cli.add_option("--fixed-dt", fixedDt, "Advance the clock by a fixed step in seconds (default 1/60)")
-                      ->expected(0, 1)
-                      ->check(CLI::Range(0.0001f, 1.0f));
+    // The value is optional ("--fixed-dt" alone means 1/60 s), so it is read
+    // as text and checked here rather than by the parser.
+    auto* fixed = cli.add_option("--fixed-dt", fixedDtText, "Advance the clock by a fixed step in seconds (default 1/60)")
+                      ->expected(0, 1);
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default: the per-user data folder)");
     cli.add_option("--resources", options.resourceDir, "Folder of the packaged resources")->check(CLI::ExistingDirectory);
@@ -38,7 +40,23 @@ int main(int argc, char** argv)
         return cli.exit(error);
     }
     options.fixedStep = fixed->count() > 0 || options.headless;
-    options.fixedDeltaTime = fixedDt;
+    if (!fixedDtText.empty()) {
+        float step = 0.0f;
+        try {
+            size_t used = 0;
+            step = std::stof(fixedDtText, &used);
+            if (used != fixedDtText.size()) {
+                step = 0.0f;
+            }
+        } catch (const std::exception&) {
+            step = 0.0f;
+        }
+        if (!(step >= 0.0001f && step <= 1.0f)) {
+            std::fprintf(stderr, "--fixed-dt: %s is not a step between 0.0001 and 1 seconds\n", fixedDtText.c_str());
+            return 105; // the code CLI11 uses for a failed validation
+        }
+        options.fixedDeltaTime = step;
+    }
 
     Client::Game::GameScenes::RegisterAll();
     Client::Game::GameStartup::Install();

@@ -113,8 +113,9 @@ TEST_F(CuberunProcess, FirstBootRunsTheStartUpInOrderWritesTheDefaultsAndOpensTh
     EXPECT_EQ(_Find(lines, "GameScene"), -1) << "a fresh installation has never reached a stage";
 
     OpenSavedState();
-    EXPECT_EQ(PlayerPrefsEx::GetInt("StartUp"), 1);
-    EXPECT_EQ(PlayerPrefsEx::GetInt("FastItemCount"), 3);
+    // The counter goes up at every scene start: the boot scene and the opening.
+    EXPECT_EQ(PlayerPrefsEx::GetInt("StartUp"), 2);
+    EXPECT_EQ(PlayerPrefsEx::GetInt("FastItemCount"), 3) << "the grant is written once, at the very first start";
     EXPECT_EQ(PlayerPrefsEx::GetInt("Vibration"), 1);
     EXPECT_FALSE(PlayerPrefsEx::GetString("FirstInstallVersion").empty());
     EXPECT_EQ(PlayerPrefsEx::GetInt("BuiedCubeItem1"), 1);
@@ -132,8 +133,9 @@ TEST_F(CuberunProcess, SecondBootOnlyCountsTheLaunch)
 
     ASSERT_EQ(_Run("--headless --frames 30 --data-dir " + data.path().string()).exitCode, 0);
     OpenSavedState();
-    EXPECT_EQ(PlayerPrefsEx::GetInt("StartUp"), 2);
+    EXPECT_EQ(PlayerPrefsEx::GetInt("StartUp"), 4) << "two more scene starts";
     EXPECT_EQ(PlayerPrefsEx::GetInt("FastItemCount"), 1) << "the first-launch grant is not repeated";
+    EXPECT_EQ(PlayerPrefsEx::GetInt("Vibration"), 1);
 }
 
 TEST_F(CuberunProcess, AReachedStageLeadsStraightIntoThePlayScene)
@@ -157,6 +159,7 @@ TEST(CuberunCommandLine, BadArgumentsGetAClearMessageAndAFailingExit)
         {"--frames -3", "--frames"},
         {"--frames many", "--frames"},
         {"--fixed-dt 0", "--fixed-dt"},
+        {"--fixed-dt fast", "--fixed-dt"},
         {"--no-such-option", "no-such-option"},
         {"--resources /no/such/folder", "--resources"},
     };
