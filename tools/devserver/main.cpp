@@ -1,9 +1,10 @@
 // Development server for the game's HTTP flows; see DevServer.h.
 
 #include <csignal>
-#include <pthread.h>
 #include <fstream>
 #include <iostream>
+
+#include <pthread.h>
 
 #include <CLI/CLI.hpp>
 
