@@ -176,6 +176,34 @@ TEST_F(GlRendererTests, ReadBackStaysAtDesignSizeWhenTheWindowIsResized)
     ExpectNear(PixelAt(*renderer, 320, 10), {0, 0, 0, 255}, 0);
 }
 
+TEST_F(GlRendererTests, ShaderErrorsNameTheProgramStageAndDriverMessage)
+{
+    std::vector<std::string> lines;
+    const LogFunction capture = [&lines](int level, const std::string& message) {
+        EXPECT_EQ(level, LogLevel::Error);
+        lines.push_back(message);
+    };
+    const std::string vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const std::string broken = "#version 330 core\nout vec4 color;\nvoid main() { color = undefinedThing; }\n";
+
+    EXPECT_FALSE(GlProgram::Build("Broken", vertex, broken, capture).has_value());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[Broken]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("fragment"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("undefinedThing"), std::string::npos) << "the driver's message is kept: " << lines[0];
+
+    // Stages that compile but do not fit together fail at the link.
+    lines.clear();
+    const std::string noMain = "#version 330 core\nout vec4 color;\nvoid paint() { color = vec4(1.0); }\n";
+    EXPECT_FALSE(GlProgram::Build("NoMain", vertex, noMain, capture).has_value());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("linking failed"), std::string::npos) << lines[0];
+
+    lines.clear();
+    EXPECT_TRUE(GlProgram::Build("Fine", vertex, "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n", capture));
+    EXPECT_TRUE(lines.empty());
+}
+
 // Reads what the renderer put into the window's back buffer just before it
 // is shown, then lets the window present it.
 class CapturingSurface final : public RenderSurface {
