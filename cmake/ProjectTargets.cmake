@@ -2,8 +2,15 @@
 
 # Warnings for our own code; CI turns them into errors.
 function(cuberun_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  # Local shadowing only: shadowing a member in a constructor parameter is a
+  # common, harmless idiom. Clang spells the flag differently.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  else()
+    target_compile_options(${target} PRIVATE -Wshadow-uncaptured-local)
+  endif()
   if(CUBERUN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
