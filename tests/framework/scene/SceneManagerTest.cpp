@@ -139,3 +139,20 @@ TEST(SceneGraph, MapsChildrenByNameAndTheFirstDuplicateWins)
 }
 
 } // namespace
+
+#include "engine/camera/Camera.h"
+#include "framework/scene/StretchScreen.h"
+
+namespace {
+
+TEST(StretchScreen, SizesItsCameraWhenCreated)
+{
+    Engine::World world;
+    auto& object = Engine::GameObject::Create("Camera");
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    object.AddComponent<Client::Framework::StretchScreen>(1136.0f, 0.01f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 1136.0f * 0.5f / 0.01f);
+}
+
+} // namespace
