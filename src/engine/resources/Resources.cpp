@@ -198,8 +198,9 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadSprites(std::string_view pat
         return sprites;
     }
     const auto atlasBytes = ReadFile(*atlasFile);
-    const nlohmann::json atlas = atlasBytes ? nlohmann::json::parse(atlasBytes->begin(), atlasBytes->end(), nullptr, false)
-                                            : nlohmann::json(nlohmann::json::value_t::discarded);
+    const nlohmann::json atlas = atlasBytes
+        ? nlohmann::json::parse(atlasBytes->begin(), atlasBytes->end(), nullptr, false)
+        : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!atlas.is_object()) {
         Log::Warning("Resources: atlas of [" + std::string(path) + "] is not a JSON object");
         return sprites;

@@ -164,15 +164,13 @@ TEST_F(ResourcesTest, AudioClipKeepsTheFileBytes)
 TEST_F(ResourcesTest, TemplatesComeFromTheRegistry)
 {
     Engine::World world;
-    const Engine::Template* first = Resources::RegisterTemplate("Prefabs/Cube", [](Engine::Transform* parent) -> Engine::GameObject& {
-        return Engine::GameObject::Create("Cube", parent);
-    });
+    const Engine::Template* first = Resources::RegisterTemplate("Prefabs/Cube",
+        [](Engine::Transform* parent) -> Engine::GameObject& { return Engine::GameObject::Create("Cube", parent); });
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Cube"), first);
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Other"), nullptr);
 
-    const Engine::Template* second = Resources::RegisterTemplate("Prefabs/Cube", [](Engine::Transform* parent) -> Engine::GameObject& {
-        return Engine::GameObject::Create("Cube2", parent);
-    });
+    const Engine::Template* second = Resources::RegisterTemplate("Prefabs/Cube",
+        [](Engine::Transform* parent) -> Engine::GameObject& { return Engine::GameObject::Create("Cube2", parent); });
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Cube"), second);
     EXPECT_NE(first->id(), second->id());
     // The replaced template still works for whoever holds it.

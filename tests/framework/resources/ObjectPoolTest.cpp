@@ -23,13 +23,14 @@ class ObjectPoolTest : public ResourceTest::WorldWithResources {
 protected:
     ObjectPoolTest()
     {
-        cube = Engine::Resources::RegisterTemplate("Prefabs/PoolCube", [this](Engine::Transform* parent) -> GameObject& {
-            ++built;
-            GameObject& object = GameObject::Create("PoolCube", parent);
-            object.transform().localPosition = {5, 5, 5}; // where the author left it
-            object.AddComponent<Marker>();
-            return object;
-        });
+        cube = Engine::Resources::RegisterTemplate("Prefabs/PoolCube",
+            [this](Engine::Transform* parent) -> GameObject& {
+                ++built;
+                GameObject& object = GameObject::Create("PoolCube", parent);
+                object.transform().localPosition = {5, 5, 5}; // where the author left it
+                object.AddComponent<Marker>();
+                return object;
+            });
         ResourceManager::Instance().LoadTemplates({"Prefabs/PoolCube"});
         Frame();
     }

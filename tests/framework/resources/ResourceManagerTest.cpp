@@ -110,8 +110,8 @@ TEST_F(ResourceManagerTest, TasksRunSideBySideAndShareThePaths)
     // Frame 1: the first task loads b, the second skips b and loads c;
     // frame 2: both find the rest cached.
     EXPECT_EQ(frames, 2);
-    for (const char* path : {"[Texts/a] is loaded", "[Texts/b] is loaded", "[Texts/c] is loaded", "[Texts/d] is loaded"}) {
-        EXPECT_EQ(log.Count(path), 1) << path;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        EXPECT_EQ(log.Count(std::string("[Texts/") + name + "] is loaded"), 1) << name;
     }
 }
 
