@@ -4,7 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "framework/core/format/StringFormat.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
+#include "framework/data/tiled/TiledLog.h"
 #include "framework/scene/SceneBase.h"
 #include "game/model/GameConfig.h"
 
@@ -21,6 +23,19 @@ std::string _Key(Key key) { return std::string(GameConfig::KeyName(key)); }
 
 void GameStartup::Install()
 {
+    // The framework's format and map readers report through the engine log.
+    Framework::Core::StringFormat::SetLogCallback([](const std::string& text) { Engine::Log::Error(text); });
+    using TiledLog = Framework::Tiled::TiledLog;
+    TiledLog::SetSink([](TiledLog::Level level, const std::string& text) {
+        switch (level) {
+        case TiledLog::Level::Debug: Engine::Log::Debug(text); break;
+        case TiledLog::Level::Log: Engine::Log::Info(text); break;
+        case TiledLog::Level::Error: Engine::Log::Error(text); break;
+        case TiledLog::Level::Assert: Engine::Log::Assert(false, text); break;
+        }
+    });
+    TiledLog::SetDebugEnabled(false);
+
     Framework::SceneBase::StartupHooks hooks;
     hooks.bundleId = std::string(GameConfig::BundleId);
     hooks.bootFirstInitalize = &GameStartup::BootFirstInitalize;
