@@ -27,6 +27,8 @@ public:
     /// Triggers report contacts but do not block movers; ray casts see them.
     bool isTrigger = false;
 
+    /// Registers the collider with the physics world; a subclass that needs
+    /// an Awake of its own calls this one first.
     void Awake() override;
 
     /// The Bullet object of this collider (its user pointer is the collider).

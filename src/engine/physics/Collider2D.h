@@ -23,6 +23,8 @@ public:
     Vector2 offset{0.0f};
     bool isTrigger = false;
 
+    /// Registers the collider for the 2D queries; a subclass that needs an
+    /// Awake of its own calls this one first.
     void Awake() override;
 
     /// Whether the world point lies inside the shape (edges included).
