@@ -34,6 +34,8 @@ struct InputState {
 
     // fingers down across frames, by id
     std::map<int, Input::Touch> fingers;
+
+    std::vector<int> captures;
 };
 
 InputState& _State()
@@ -46,9 +48,35 @@ const Input::Touch noTouch{};
 
 } // namespace
 
-int Input::touchCount() { return static_cast<int>(_State().touches.size()); }
+int Input::touchCount() { return captured() ? 0 : RawTouchCount(); }
 
-const Input::Touch& Input::GetTouch(int index)
+const Input::Touch& Input::GetTouch(int index) { return captured() ? noTouch : RawGetTouch(index); }
+
+int Input::RawTouchCount() { return static_cast<int>(_State().touches.size()); }
+
+void Input::Capture(int ownerId) { _State().captures.push_back(ownerId); }
+
+void Input::Release(int ownerId)
+{
+    auto& captures = _State().captures;
+    captures.erase(std::remove(captures.begin(), captures.end(), ownerId), captures.end());
+}
+
+bool Input::captured() { return !_State().captures.empty(); }
+
+bool Input::RawGetMouseButtonDown(int button)
+{
+    return button >= 0 && button < MouseButtonCount && _State().pressed[static_cast<size_t>(button)];
+}
+
+bool Input::RawGetMouseButtonUp(int button)
+{
+    return button >= 0 && button < MouseButtonCount && _State().released[static_cast<size_t>(button)];
+}
+
+glm::vec2 Input::RawMousePosition() { return _State().mouse; }
+
+const Input::Touch& Input::RawGetTouch(int index)
 {
     const auto& touches = _State().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
@@ -59,18 +87,12 @@ const Input::Touch& Input::GetTouch(int index)
 
 bool Input::GetMouseButton(int button)
 {
-    return button >= 0 && button < MouseButtonCount && _State().held[static_cast<size_t>(button)];
+    return !captured() && button >= 0 && button < MouseButtonCount && _State().held[static_cast<size_t>(button)];
 }
 
-bool Input::GetMouseButtonDown(int button)
-{
-    return button >= 0 && button < MouseButtonCount && _State().pressed[static_cast<size_t>(button)];
-}
+bool Input::GetMouseButtonDown(int button) { return !captured() && RawGetMouseButtonDown(button); }
 
-bool Input::GetMouseButtonUp(int button)
-{
-    return button >= 0 && button < MouseButtonCount && _State().released[static_cast<size_t>(button)];
-}
+bool Input::GetMouseButtonUp(int button) { return !captured() && RawGetMouseButtonUp(button); }
 
 glm::vec2 Input::mousePosition() { return _State().mouse; }
 
@@ -86,9 +108,9 @@ float Input::GetAxis(std::string_view axisName)
     return 0.0f;
 }
 
-bool Input::GetKey(Key key) { return key < Key::Count && _State().keyHeld[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(Key key) { return key < Key::Count && _State().keyPressed[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(Key key) { return key < Key::Count && _State().keyReleased[static_cast<size_t>(key)]; }
+bool Input::GetKey(Key key) { return !captured() && key < Key::Count && _State().keyHeld[static_cast<size_t>(key)]; }
+bool Input::GetKeyDown(Key key) { return !captured() && key < Key::Count && _State().keyPressed[static_cast<size_t>(key)]; }
+bool Input::GetKeyUp(Key key) { return !captured() && key < Key::Count && _State().keyReleased[static_cast<size_t>(key)]; }
 const std::string& Input::inputString() { return _State().typed; }
 
 void Input::PushMouseButton(int button, bool down)

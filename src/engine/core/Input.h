@@ -55,6 +55,18 @@ public:
     static void PushKey(Key key, bool down);
     static void PushText(std::string_view utf8);
 
+    /// While captured (a native full-screen overlay such as an ad is on
+    /// top), the game sees no touches, buttons or keys; the overlay reads the
+    /// real snapshot through `Raw*`. Captures nest by owner id.
+    static void Capture(int ownerId);
+    static void Release(int ownerId);
+    static bool captured();
+    static int RawTouchCount();
+    static const Touch& RawGetTouch(int index);
+    static bool RawGetMouseButtonDown(int button);
+    static bool RawGetMouseButtonUp(int button);
+    static glm::vec2 RawMousePosition();
+
     /// Builds this frame's snapshot from the queued events. The engine loop
     /// calls it first thing in every frame.
     static void BeginFrame();

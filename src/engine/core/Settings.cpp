@@ -42,6 +42,12 @@ void Settings::Set(const std::string& key, nlohmann::json value) { _Values()[key
 
 bool Settings::Has(const std::string& key) { return _Values().contains(key); }
 
+nlohmann::json Settings::Get(const std::string& key)
+{
+    auto it = _Values().find(key);
+    return it == _Values().end() ? nlohmann::json() : *it;
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& def)
 {
     auto it = _Values().find(key);

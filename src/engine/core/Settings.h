@@ -29,6 +29,9 @@ public:
     static int GetInt(const std::string& key, int def = 0);
     static double GetDouble(const std::string& key, double def = 0.0);
     static bool Has(const std::string& key);
+    /// The raw value (an object of grouped settings, for one); null when
+    /// missing.
+    static nlohmann::json Get(const std::string& key);
 };
 
 } // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ads/AdSize.h"
+
+namespace Engine {
+
+/// A banner ad placed at the bottom of the safe area.
+class BannerView final : public std::enable_shared_from_this<BannerView> {
+public:
+    enum class Position { Bottom, Top };
+
+    static std::shared_ptr<BannerView> Create(std::string unitId, AdSize size, Position position);
+
+    std::function<void()> OnBannerAdLoaded = [] {};
+    std::function<void(const std::string&)> OnBannerAdLoadFailed = [](const std::string&) {};
+
+    void LoadAd();
+    void Show() { visible = true; }
+    void Hide() { visible = false; }
+    void Destroy();
+
+    bool loaded() const { return isLoaded; }
+    bool shown() const { return visible && isLoaded && !destroyed; }
+    const AdSize& size() const { return adSize; }
+    Position position() const { return place; }
+    const std::string& unitId() const { return unit; }
+
+private:
+    BannerView(std::string unitId, AdSize size, Position position);
+
+    std::string unit;
+    AdSize adSize;
+    Position place = Position::Bottom;
+    bool isLoaded = false;
+    bool visible = true;
+    bool destroyed = false;
+};
+
+} // namespace Engine

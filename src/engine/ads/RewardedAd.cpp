@@ -1,0 +1,57 @@
+#include "engine/ads/RewardedAd.h"
+
+#include "engine/ads/AdNetwork.h"
+
+namespace Engine {
+
+std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unitId)
+{
+    return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(unitId)));
+}
+
+void RewardedAd::LoadAd()
+{
+    std::weak_ptr<RewardedAd> self = weak_from_this();
+    const std::string error = AdNetwork::NextLoadError();
+    AdNetwork::Post(AdNetwork::config().loadSeconds, [self, error] {
+        auto ad = self.lock();
+        if (!ad || ad->destroyed) {
+            return;
+        }
+        if (error.empty()) {
+            ad->isLoaded = true;
+            ad->OnAdLoaded();
+        } else {
+            ad->OnAdFailedToLoad(error);
+        }
+    });
+}
+
+void RewardedAd::Show()
+{
+    std::weak_ptr<RewardedAd> self = weak_from_this();
+    auto fail = [self](std::string message) {
+        AdNetwork::Post(0.0f, [self, message] {
+            if (auto ad = self.lock()) {
+                ad->OnAdFailedToShow(message);
+            }
+        });
+    };
+    if (!IsLoaded()) {
+        fail("The ad is not ready to be shown.");
+        return;
+    }
+    if (AdNetwork::config().showFailure || !AdNetwork::showingFullScreen().empty()) {
+        fail("Internal error: the simulated ad could not be shown.");
+        return;
+    }
+    isLoaded = false;
+    AdNetwork::ShowFullScreen(shared_from_this());
+    AdNetwork::Post(0.0f, [self] {
+        if (auto ad = self.lock()) {
+            ad->OnAdOpening();
+        }
+    });
+}
+
+} // namespace Engine
