@@ -1,0 +1,5 @@
+#include "game/model/master/RecommendMaster.h"
+
+namespace Client::Game::Model::Master {
+
+} // namespace Client::Game::Model::Master
