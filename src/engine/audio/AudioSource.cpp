@@ -11,6 +11,17 @@
 
 namespace Engine {
 
+namespace {
+
+// Runs on the audio thread for every block the mixer takes from the channel;
+// it only counts, leaving the samples as they are.
+void SDLCALL _CountMixed(int /*channel*/, void* /*stream*/, int length, void* counter)
+{
+    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(static_cast<std::uint64_t>(length));
+}
+
+} // namespace
+
 AudioSource::AudioSource()
 {
     mixerChannel = Audio::AcquireChannel();
@@ -59,7 +70,11 @@ void AudioSource::Play()
     paused = false;
     Mix_HaltChannel(mixerChannel);
     _ApplyVolume();
+    mixedBytes->store(0);
     if (Mix_PlayChannel(mixerChannel, decoded->chunk(), loop ? -1 : 0) >= 0) {
+        // The mixer drops a channel's effects whenever its chunk ends, so the
+        // counter is registered anew for every play.
+        Mix_RegisterEffect(mixerChannel, _CountMixed, nullptr, mixedBytes.get());
         Audio::HoldForBackground(mixerChannel);
     }
 }
@@ -95,6 +110,17 @@ bool AudioSource::isPlaying() const
         return false;
     }
     return Mix_Playing(mixerChannel) != 0;
+}
+
+float AudioSource::time() const
+{
+    if (!decoded || !decoded->chunk() || decoded->chunk()->alen == 0) {
+        return 0.0f;
+    }
+    const std::uint64_t length = decoded->chunk()->alen;
+    std::uint64_t bytes = mixedBytes->load();
+    bytes = loop ? bytes % length : std::min(bytes, length);
+    return decoded->length() * static_cast<float>(static_cast<double>(bytes) / static_cast<double>(length));
 }
 
 void AudioSource::OnApplicationPause(bool pausedNow) { Audio::SetBackgroundPaused(pausedNow); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -48,6 +50,10 @@ public:
     void UnPause();
 
     bool isPlaying() const;
+    /// Seconds into the clip, counted from the samples the mixer has taken
+    /// from it since the last `Play` (so it holds still while paused and
+    /// wraps round when looping); 0 when nothing was played.
+    float time() const;
     /// The mixer channel of this source (-1 when there is no audio device).
     int channel() const { return mixerChannel; }
 
@@ -59,6 +65,8 @@ private:
     bool _ChannelReady();
 
     std::shared_ptr<AudioClip> currentClip;
+    /// Bytes of the current clip mixed so far; written on the audio thread.
+    std::unique_ptr<std::atomic<std::uint64_t>> mixedBytes = std::make_unique<std::atomic<std::uint64_t>>(0);
     std::shared_ptr<DecodedClip> decoded;
     int mixerChannel = -1;
     int channelGeneration = 0;

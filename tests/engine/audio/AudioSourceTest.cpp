@@ -116,11 +116,16 @@ TEST_F(AudioSourceTest, AClipPlaysToItsEndUnlessItLoops)
     looping.Play();
     EXPECT_TRUE(once.isPlaying());
     EXPECT_TRUE(WaitFor([&] { return !once.isPlaying(); }));
+    EXPECT_NEAR(once.time(), 0.15f, 0.01f);
     // Several clip lengths later the looping one still plays.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_TRUE(looping.isPlaying());
+    EXPECT_LT(looping.time(), 0.15f);
     looping.Stop();
     EXPECT_FALSE(looping.isPlaying());
+    // Playing again starts from the beginning.
+    once.Play();
+    EXPECT_LT(once.time(), 0.05f);
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOn)
@@ -130,7 +135,9 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOn)
     source.Play();
     source.Pause();
     EXPECT_FALSE(source.isPlaying());
+    const float heldAt = source.time();
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(source.time(), heldAt);
     source.UnPause();
     // Held for longer than the clip lasts, so it can only be playing if
     // pausing kept its place.
