@@ -251,3 +251,49 @@ TEST_F(AdMobTest, FullScreenAdsCaptureTheGamesInput)
 }
 
 } // namespace
+
+#include "framework/ads/Ads.h"
+#include "framework/ads/ApplovinMax.h"
+#include "framework/sound/SoundManager.h"
+#include "tests/support/TempPrefsStore.h"
+
+namespace {
+
+class AdsFacade : public TempPrefsStore {
+protected:
+    void TearDown() override
+    {
+        Client::Framework::Ads::adsType = Client::Framework::Ads::AdsType::Admob;
+        TempPrefsStore::TearDown();
+    }
+    Engine::World world;
+};
+
+TEST_F(AdsFacade, MaxAdapterAnswersAtOnceAndItsHandlersKeepThePlayersMute)
+{
+    using Client::Framework::Ads;
+    using Client::Framework::ApplovinMax;
+    using Client::Framework::SoundManager;
+    Ads::adsType = Ads::AdsType::Max;
+    Ads::Initialize();
+    EXPECT_TRUE(ApplovinMax::Instance().initialized);
+    EXPECT_TRUE(Ads::IsRewardReady());
+    EXPECT_FALSE(Ads::IsInterstitialReady());
+    int completed = 0;
+    Ads::ShowInterstitial([&completed] { completed += 1; });
+    EXPECT_EQ(completed, 1);
+
+    auto& volume = SoundManager::Instance().volume;
+    for (bool storedMute : {false, true}) {
+        volume.Mute(storedMute);
+        ApplovinMax::Instance().OnRewardedAdDisplayedEvent();
+        EXPECT_TRUE(volume.mute);
+        std::vector<bool> results;
+        ApplovinMax::Instance().onRewardFinished = [&results](bool earned) { results.push_back(earned); };
+        ApplovinMax::Instance().OnRewardedAdDismissedEvent();
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(volume.mute, storedMute) << "after the ad the player's own mute holds";
+    }
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 #include "framework/core/prefs/IntervalTimer.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/util/Utility.h"
-#include "framework/prefs/TempPrefsStore.h"
+#include "tests/support/TempPrefsStore.h"
 
 using Client::Framework::IntervalTimer;
 using Client::Framework::Core::PlayerPrefsEx;

@@ -13,7 +13,7 @@
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/prefs/Base64.h"
 #include "framework/core/prefs/SerializedString.h"
-#include "framework/prefs/TempPrefsStore.h"
+#include "tests/support/TempPrefsStore.h"
 
 using Client::Framework::Core::PlayerPrefsEx;
 using Client::Framework::Core::SerializedString;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/prefs/PlayerPrefsEx.h"
-#include "framework/prefs/TempPrefsStore.h"
+#include "tests/support/TempPrefsStore.h"
 #include "game/model/StageInfo.h"
 
 using Client::Framework::Core::PlayerPrefsEx;

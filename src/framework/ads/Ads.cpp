@@ -1,0 +1,46 @@
+#include "framework/ads/Ads.h"
+
+#include "framework/ads/AdMob.h"
+#include "framework/ads/ApplovinMax.h"
+
+namespace Client::Framework {
+
+void Ads::Initialize()
+{
+    if (adsType == AdsType::Admob) {
+        AdMob::Instance().Initialize();
+    } else {
+        ApplovinMax::Instance().Initialize();
+    }
+}
+
+void Ads::ShowBanner(bool active)
+{
+    if (adsType == AdsType::Admob) {
+        AdMob::Instance().ShowBanner(active);
+    }
+}
+
+bool Ads::IsInterstitialReady() { return adsType == AdsType::Admob && AdMob::Instance().IsInterstitialReady(); }
+
+void Ads::ShowInterstitial(std::function<void()> onCompleted)
+{
+    if (adsType == AdsType::Admob) {
+        AdMob::Instance().ShowInterstitial(std::move(onCompleted), false);
+    } else if (onCompleted) {
+        onCompleted();
+    }
+}
+
+bool Ads::IsRewardReady() { return adsType == AdsType::Max || AdMob::Instance().IsRewardReady(); }
+
+void Ads::ShowReward(std::function<void(bool)> onCompleted)
+{
+    if (adsType == AdsType::Admob) {
+        AdMob::Instance().ShowReward(std::move(onCompleted));
+    } else {
+        ApplovinMax::Instance().ShowReward(std::move(onCompleted));
+    }
+}
+
+} // namespace Client::Framework

@@ -1,0 +1,7 @@
+#include "framework/ads/analytics/TenjinManager.h"
+
+namespace Client::Framework {
+
+void TenjinManager::Initialize() {}
+
+} // namespace Client::Framework
