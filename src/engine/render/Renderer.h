@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiVertex.h"
 
 namespace Engine {
 
@@ -18,13 +21,21 @@ namespace Engine {
 /// (scene before GUI) keeping the call order inside a pass, then hands it to
 /// the concrete renderer. Textures given to Draw* must stay alive until
 /// EndFrame returns.
+///
+/// Interface geometry (quads with a texture window, nine-slice and filled
+/// images, glyph runs) arrives as triangles built on the CPU; every renderer
+/// rasterises them alike: a pixel is covered when its centre is inside a
+/// triangle (ties broken by the top-left rule) and, when a clip rectangle is
+/// given, inside that rectangle too.
 class Renderer {
 public:
     /// One entry of a frame's draw list.
     struct DrawCommand {
         /// Passes are drawn in this order; the GUI pass lies over the scene.
         enum class Pass { Scene, Gui };
-        enum class Kind { ScreenTexture };
+        /// World-space sprites and meshes will get kinds of their own in the
+        /// scene pass.
+        enum class Kind { ScreenTexture, Triangles };
 
         Kind kind = Kind::ScreenTexture;
         Pass pass = Pass::Gui;
@@ -34,6 +45,14 @@ public:
         RectF guiRect;
         const Texture* texture = nullptr;
         Color tint = Color::White();
+        /// Triangles: `vertexCount` (a multiple of 3) vertices of the frame's
+        /// vertex list from `firstVertex` on.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        /// Only pixels whose centres lie inside `clipRect` (GUI space) are
+        /// drawn.
+        bool clipped = false;
+        RectF clipRect;
     };
 
     Renderer() = default;
@@ -49,6 +68,15 @@ public:
     /// top left, y down), each texel multiplied by `tint` and alpha-blended
     /// over what is already there. Empty rects and textures draw nothing.
     void DrawScreenTexture(const RectF& guiRect, const Texture& texture, const Color& tint);
+    /// Draws the window `uvRect` of `texture` (texture coordinates, top-left
+    /// origin) over `guiRect`, tinted, optionally clipped to `clip` (GUI
+    /// space). Empty rects draw nothing.
+    void DrawQuad(const RectF& guiRect, const RectF& uvRect, const Texture& texture, const Color& tint,
+                  const std::optional<RectF>& clip = std::nullopt);
+    /// Draws a triangle list (three vertices per triangle; a trailing partial
+    /// triangle is ignored) textured with `texture`, optionally clipped.
+    void DrawTriangles(std::span<const UiVertex> vertices, const Texture& texture,
+                       const std::optional<RectF>& clip = std::nullopt);
     /// Draws the frame's list and finishes the frame; a renderer with a
     /// window also shows it there.
     void EndFrame();
@@ -62,16 +90,22 @@ public:
 
     /// Draw commands in the last finished frame.
     int drawCallCount() const { return lastDrawCallCount; }
+    /// Triangle vertices in the last finished frame.
+    int vertexCount() const { return lastVertexCount; }
     /// Frames finished so far.
     std::uint64_t frameCount() const { return finishedFrames; }
 
 protected:
     /// Draws a finished, sorted frame.
     virtual void _Render(const Color& clear, const std::vector<DrawCommand>& commands) = 0;
+    /// The vertices the frame's triangle commands index into.
+    const std::vector<UiVertex>& _Vertices() const { return vertices; }
 
 private:
     Color clearColor = Color::Black();
     std::vector<DrawCommand> drawList;
+    std::vector<UiVertex> vertices;
+    int lastVertexCount = 0;
     std::uint32_t nextSequence = 0;
     int lastDrawCallCount = 0;
     std::uint64_t finishedFrames = 0;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/ILineBreaker.h"
+
+namespace Engine {
+
+/// Breaks after a space (the space stays on the ending line) and between
+/// two characters when either is a CJK ideograph, kana, hangul or
+/// full-width form, but never before a closing mark or a small kana.
+class DefaultLineBreaker final : public ILineBreaker {
+public:
+    bool CanBreakBefore(std::u32string_view text, std::size_t index) const override;
+
+    /// Characters that stand alone for line breaking: CJK ideographs, kana,
+    /// hangul syllables and jamo, CJK and full-width punctuation.
+    static bool IsCjk(char32_t c);
+};
+
+} // namespace Engine
