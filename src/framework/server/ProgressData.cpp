@@ -63,7 +63,10 @@ int ProgressData::GetAddNum(const std::string& k)
     }
     const std::int64_t now = Now();
     const std::int64_t end = work->finishTime > 0 && work->finishTime < now ? work->finishTime : now;
-    return static_cast<int>(std::floor(static_cast<double>(end - work->startTime) / work->interval));
+    // A start moved past the finish (UpdateRepeat after the end) would
+    // otherwise count a negative number of intervals.
+    const double passed = std::floor(static_cast<double>(end - work->startTime) / work->interval);
+    return passed > 0.0 ? static_cast<int>(passed) : 0;
 }
 
 void ProgressData::ClearKey(const std::string& k)
