@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/audio/DecodedClip.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -59,6 +61,26 @@ TEST(PackagedSoundsTest, EveryNamedSoundDecodesWithHeadroomAndSensibleLength)
         EXPECT_LT(peak, 32000);
         EXPECT_GT(peak, 16000);
     }
+}
+
+TEST(PackagedSoundsTest, OggFilesLoadAndDecodeLikeWav)
+{
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Engine::Audio::Open(Engine::Audio::Output::Dummy));
+    TestSupport::TempFolder root;
+    std::filesystem::create_directories(root.path() / "Sounds" / "SE");
+    // A 0.3-second tone, encoded once with an ordinary OGG Vorbis encoder.
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tone.ogg",
+        root.path() / "Sounds" / "SE" / "tone.ogg");
+    const std::filesystem::path previous = Engine::Resources::Root();
+    Engine::Resources::SetRoot(root.path());
+    auto clip = Engine::Resources::LoadAudioClip("Sounds/SE/tone");
+    Engine::Resources::SetRoot(previous);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->format, Engine::AudioClip::Format::Ogg);
+    auto decoded = Engine::Audio::Decode(clip);
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(decoded->length(), 0.3f, 0.02f);
 }
 
 } // namespace
