@@ -1,0 +1,133 @@
+#include "framework/ui/observers/AnimationObserver.h"
+
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/sound/SoundManager.h"
+
+namespace Client::Framework {
+
+namespace {
+
+const AnimationObserver::Callback& _NoAction()
+{
+    static const AnimationObserver::Callback shared = [] {};
+    return shared;
+}
+
+const AnimationObserver::KeyFrameCallback& _NoKeyFrame()
+{
+    static const AnimationObserver::KeyFrameCallback shared = [](const std::string&) {};
+    return shared;
+}
+
+} // namespace
+
+AnimationObserver::AnimationObserver() : keyFrameNotify(_NoKeyFrame()), onCompleted(_NoAction()) {}
+
+Engine::Animator* AnimationObserver::animator()
+{
+    if (!lookedUp) {
+        lookedUp = true;
+        Engine::GameObject& object = cachedGameObject();
+        Engine::Animator* found = object.GetComponent<Engine::Animator>();
+        if (!found) {
+            found = object.GetComponentInChildren<Engine::Animator>(true);
+        }
+        _animator = found;
+        if (!found) {
+            Engine::Log::Warning("AnimationObserver: " + object.name + " has no Animator");
+        }
+    }
+    return _animator.Get();
+}
+
+void AnimationObserver::_Keep(KeyFrameCallback keyFrameFunction, Callback completed)
+{
+    if (keyFrameFunction) {
+        keyFrameNotify = std::move(keyFrameFunction);
+    }
+    if (completed) {
+        onCompleted = std::move(completed);
+    }
+}
+
+void AnimationObserver::PlayTransition(const std::string& key, bool force)
+{
+    if (!force && key == currentAnimationKey) {
+        return;
+    }
+    Engine::Animator* player = animator();
+    if (player && !currentAnimationKey.empty()) {
+        player->ResetTrigger(currentAnimationKey);
+    }
+    currentAnimationKey = key;
+    if (player) {
+        player->SetTrigger(key);
+    }
+}
+
+void AnimationObserver::PlayTransition(const std::string& key, Callback completed, bool force)
+{
+    _Keep(nullptr, std::move(completed));
+    PlayTransition(key, force);
+}
+
+void AnimationObserver::PlayTransition(const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed,
+    bool force)
+{
+    _Keep(std::move(keyFrameFunction), std::move(completed));
+    PlayTransition(key, force);
+}
+
+void AnimationObserver::Play(const std::string& key)
+{
+    currentAnimationKey = key;
+    if (Engine::Animator* player = animator()) {
+        player->Play(key, 0, 0.0f);
+    }
+}
+
+void AnimationObserver::Play(const std::string& key, Callback completed)
+{
+    _Keep(nullptr, std::move(completed));
+    Play(key);
+}
+
+void AnimationObserver::Play(const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed)
+{
+    _Keep(std::move(keyFrameFunction), std::move(completed));
+    Play(key);
+}
+
+void AnimationObserver::KeyFrame(const std::string& key) { keyFrameNotify(key); }
+
+void AnimationObserver::AnimationEnd() { onCompleted(); }
+
+void AnimationObserver::PlaySE(const std::string& key) { SoundManager::Instance().PlaySE(key, 0); }
+
+void AnimationObserver::ActiveFalse() { SetActive(false); }
+
+void AnimationObserver::ActiveTrue() { SetActive(true); }
+
+void AnimationObserver::OnAnimationEvent(const std::string& function, const std::string& stringParameter)
+{
+    if (function == "KeyFrame") {
+        KeyFrame(stringParameter);
+    } else if (function == "AnimationEnd") {
+        AnimationEnd();
+    } else if (function == "PlaySE") {
+        PlaySE(stringParameter);
+    } else if (function == "ActiveFalse") {
+        ActiveFalse();
+    } else if (function == "ActiveTrue") {
+        ActiveTrue();
+    } else {
+        Engine::Log::Warning("AnimationObserver: the clip event \"" + function + "\" of " + cachedGameObject().name
+            + " has no receiver");
+    }
+}
+
+} // namespace Client::Framework
