@@ -20,9 +20,12 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int ChunkSize = 1024;
 
+// The decoded samples live as long as their clip does (the resource manager
+// keeps clips for the process), so switching a player between effects never
+// decodes a clip twice.
 struct CacheEntry {
     std::weak_ptr<AudioClip> clip;
-    std::weak_ptr<DecodedClip> decoded;
+    std::shared_ptr<DecodedClip> decoded;
 };
 
 struct DeviceState {
@@ -193,8 +196,8 @@ std::shared_ptr<DecodedClip> Audio::Decode(const std::shared_ptr<AudioClip>& cli
     }
     if (auto found = state.cache.find(clip.get()); found != state.cache.end()) {
         if (found->second.clip.lock() == clip) {
-            if (auto decoded = found->second.decoded.lock()) {
-                return decoded;
+            if (found->second.decoded) {
+                return found->second.decoded;
             }
         }
         state.cache.erase(found);
@@ -210,6 +213,8 @@ std::shared_ptr<DecodedClip> Audio::Decode(const std::shared_ptr<AudioClip>& cli
         return nullptr;
     }
     state.decodes += 1;
+    // Forget the samples of clips nobody holds any more.
+    std::erase_if(state.cache, [](const auto& entry) { return entry.second.clip.expired(); });
     auto decoded = std::make_shared<DecodedClip>(clip->name, chunk, state.generation);
     state.cache[clip.get()] = CacheEntry{clip, decoded};
     return decoded;

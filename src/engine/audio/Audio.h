@@ -44,8 +44,8 @@ public:
     static int channelsInUse();
 
     /// The clip decoded for the open device (WAV or OGG from the clip's
-    /// bytes), shared by every source playing it; null (with an error line
-    /// naming the clip) for bytes that do not decode.
+    /// bytes), decoded once and kept while the clip lives; null (with an
+    /// error line naming the clip) for bytes that do not decode.
     static std::shared_ptr<DecodedClip> Decode(const std::shared_ptr<AudioClip>& clip);
 
     /// Pauses every playing channel (the application went to the

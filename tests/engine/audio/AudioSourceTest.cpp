@@ -62,6 +62,11 @@ TEST_F(AudioSourceTest, DecodesEachClipOnceAndRefusesBrokenBytes)
     EXPECT_EQ(first, second);
     EXPECT_EQ(Audio::decodeCount(), before + 1);
     EXPECT_NEAR(first->length(), 0.2f, 0.01f);
+    // Kept while the clip lives, even when no player holds it.
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(Audio::Decode(clip));
+    EXPECT_EQ(Audio::decodeCount(), before + 1);
 
     auto broken = std::make_shared<Engine::AudioClip>();
     broken->name = "broken";
