@@ -46,6 +46,13 @@ Tween& Tween::SetLink(const Object& owner)
     return *this;
 }
 
+void Tween::_SetTarget(const Object& target)
+{
+    hasTarget = true;
+    targetLife = target.lifeToken();
+    targetKey = &target;
+}
+
 Tween& Tween::OnStart(Callback callback)
 {
     onStart = std::move(callback);

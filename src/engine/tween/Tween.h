@@ -46,7 +46,8 @@ public:
     Tween& SetAutoKill(bool autoKill);
     /// Binds the tween's life to `owner`: once the owner is destroyed the
     /// tween is killed without completing, and `TweenManager::Kill(owner)`
-    /// finds it.
+    /// finds it. The object a factory tweens (a transform's object, a colour
+    /// target's component) stays bound as well: its tween never outlives it.
     Tween& SetLink(const Object& owner);
 
     /// When the first cycle begins (after the delay).
@@ -91,7 +92,11 @@ public:
     float FullDuration() const;
     /// The object the tween is linked to, or null.
     const Object* link() const { return linkKey; }
-    bool linkAlive() const { return !hasLink || !linkLife.expired(); }
+    /// Whether the linked object and the tweened object (when there are
+    /// such) still live.
+    bool linkAlive() const { return (!hasLink || !linkLife.expired()) && (!hasTarget || !targetLife.expired()); }
+    /// Whether `owner` is the linked or the tweened object.
+    bool IsOwnedBy(const Object& owner) const { return linkKey == &owner || targetKey == &owner; }
 
 protected:
     Tween() = default;
@@ -108,6 +113,9 @@ protected:
 private:
     friend class Sequence;
     friend class TweenManager;
+    friend class Tweens;
+    /// The object whose values the tween writes.
+    void _SetTarget(const Object& target);
     /// Moves to `seconds` of elapsed time and fires the callbacks it passes.
     void _Goto(double seconds);
 
@@ -120,6 +128,9 @@ private:
     bool hasLink = false;
     std::weak_ptr<int> linkLife;
     const Object* linkKey = nullptr;
+    bool hasTarget = false;
+    std::weak_ptr<int> targetLife;
+    const Object* targetKey = nullptr;
 
     Callback onStart;
     Callback onUpdate;

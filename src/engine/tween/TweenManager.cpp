@@ -153,7 +153,7 @@ int TweenManager::Kill(const Object& owner, bool complete)
     const size_t count = tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens[i];
-        if (!tween.killed && !tween.parent && tween.linkKey == &owner && tween.linkAlive()) {
+        if (!tween.killed && !tween.parent && tween.IsOwnedBy(owner) && tween.linkAlive()) {
             tween.Kill(complete);
             killedCount += 1;
         }

@@ -20,7 +20,7 @@ Tweener& Tweens::_Add(float duration, Tweener::Startup startup, Tweener::Apply a
 void Tweens::_LinkTo(Tweener& tween, const Object* object)
 {
     if (object) {
-        tween.SetLink(*object);
+        tween._SetTarget(*object);
     }
 }
 
@@ -30,7 +30,7 @@ Tweener& Tweens::Move(Transform& target, Vector3 to, float duration)
     auto from = std::make_shared<Vector3>();
     Tweener& tween = _Add(
         duration, [t, from]() { *from = t->position(); }, [t, from, to](float e) { t->SetPosition(Lerp(*from, to, e)); });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -41,7 +41,7 @@ Tweener& Tweens::LocalMove(Transform& target, Vector3 to, float duration)
     Tweener& tween = _Add(
         duration, [t, from]() { *from = t->localPosition; },
         [t, from, to](float e) { t->localPosition = Lerp(*from, to, e); });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -60,7 +60,7 @@ Tweener& Tweens::_MoveAxis(Transform& target, int axis, float to, float duration
                 p[axis] = Lerp(*from, to, e);
                 t->SetPosition(p);
             });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -79,7 +79,7 @@ Tweener& Tweens::Rotate(Transform& target, Vector3 to, float duration)
     Tweener& tween = _Add(
         duration, [t, from]() { *from = t->rotation(); },
         [t, from, end](float e) { t->SetRotation(glm::normalize(glm::slerp(*from, end, e))); });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -91,7 +91,7 @@ Tweener& Tweens::LocalRotate(Transform& target, Vector3 to, float duration)
     Tweener& tween = _Add(
         duration, [t, from]() { *from = t->localRotation; },
         [t, from, end](float e) { t->localRotation = glm::normalize(glm::slerp(*from, end, e)); });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -101,7 +101,7 @@ Tweener& Tweens::Scale(Transform& target, Vector3 to, float duration)
     auto from = std::make_shared<Vector3>();
     Tweener& tween = _Add(
         duration, [t, from]() { *from = t->localScale; }, [t, from, to](float e) { t->localScale = Lerp(*from, to, e); });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -129,7 +129,7 @@ Tweener& Tweens::_Path(Transform& target, std::vector<Vector3> waypoints, float 
                 t->SetPosition(p);
             }
         });
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 
@@ -157,7 +157,7 @@ Tweener& Tweens::_Shake(Transform& target, float duration, Vector3 strength, int
             t->SetPosition(snapping ? _Snap(p) : p);
         });
     tween.SetEase(Ease::Type::Linear);
-    tween.SetLink(target.gameObject());
+    tween._SetTarget(target.gameObject());
     return tween;
 }
 

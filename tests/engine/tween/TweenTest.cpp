@@ -223,6 +223,18 @@ TEST_F(TweenTest, TweensDieWithTheirOwnerAndCanBeKilledByOwner)
     EXPECT_EQ(Tweens::Kill(tint), 1);
     Engine::GameObject::DestroyComponent(tint);
     EXPECT_EQ(Engine::TweenManager::Instance().ActiveCount(), 1);
+
+    // A link to another owner adds to the tweened object's, never replaces it.
+    GameObject& screen = GameObject::Create("screen");
+    GameObject& icon = GameObject::Create("icon");
+    Tweens::KillAll();
+    Tweens::LocalMoveX(icon.transform(), 8.0f, 1.0f).SetLink(screen);
+    Tweens::LocalMoveY(icon.transform(), 8.0f, 1.0f).SetLink(screen);
+    EXPECT_EQ(Tweens::Kill(screen), 2);
+    Tweens::LocalMoveX(icon.transform(), 8.0f, 1.0f).SetLink(screen);
+    icon.Destroy();
+    Seconds(0.25f);
+    EXPECT_EQ(Engine::TweenManager::Instance().ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, IgnoringTheTimeScaleKeepsMovingInSlowMotion)
