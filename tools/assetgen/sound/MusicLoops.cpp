@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "assetgen/sound/Biquad.h"
 #include "assetgen/sound/Instruments.h"
 #include "assetgen/sound/Oscillator.h"
 
@@ -99,7 +100,13 @@ Buffer MusicLoops::Dread()
     const std::array<std::array<int, 3>, Bars> melody{
         std::array<int, 3>{74, 69, 65}, {74, 70, 65}, {70, 67, 62}, {73, 69, 64}};
 
-    const Buffer heart = Instruments::Kick(Rate);
+    // The kick, muffled: a heartbeat is felt more than heard, and its click
+    // would tick over the quiet pad.
+    Buffer heart = Instruments::Kick(Rate);
+    Biquad muffle(Biquad::Kind::LowPass, Rate, 180.0, 0.7);
+    for (std::size_t i = 0; i < heart.size(); ++i) {
+        heart[i] = muffle.Process(heart[i]) * 1.6f;
+    }
     std::uint32_t seed = 300;
     for (int bar = 0; bar < Bars; ++bar) {
         const double barStart = bar * 4 * Beat;
