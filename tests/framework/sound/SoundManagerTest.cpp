@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneRegistry.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/sound/SoundManager.h"
 #include "tests/framework/sound/SoundTestWorld.h"
@@ -197,6 +198,23 @@ TEST_F(SoundManagerTest, BackgroundPausesTheMusicAndResumesIt)
     EXPECT_LT(Sound().BGMsource->time() - at, 0.05f);
     world->SetApplicationPaused(false);
     EXPECT_TRUE(WaitFor([&] { return Sound().BGMsource->time() > at + 0.1f; }));
+}
+
+TEST_F(SoundManagerTest, MusicAndRegisteredClipsOutliveASceneChange)
+{
+    Engine::SceneRegistry::Register("SoundTestNextScene", [] { Engine::GameObject::Create("next scene root"); });
+    SoundManager& before = Sound();
+    Sound().PlayBGM("548");
+    ASSERT_TRUE(world->LoadScene("SoundTestNextScene"));
+    world->StepFrames(2);
+    ASSERT_NE(world->Find("next scene root"), nullptr);
+    EXPECT_EQ(&Sound(), &before);
+    EXPECT_TRUE(Sound().BGMsource->isPlaying());
+    EXPECT_TRUE(Sound().SEClip.contains("click"));
+    // Asked again by the next scene, the running music goes on.
+    const float at = Sound().BGMsource->time();
+    Sound().PlayBGM("548");
+    EXPECT_GE(Sound().BGMsource->time(), at);
 }
 
 } // namespace
