@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -128,6 +130,20 @@ bool GlRenderer::_CreateTargets()
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
     glBindVertexArray(0);
 
+    // Same layout as the quad buffer: UiVertex is eight floats in this order.
+    static_assert(sizeof(UiVertex) == sizeof(QuadVertex));
+    triangleArray = GlObject::Generate(GlObject::Kind::VertexArray);
+    triangleBuffer = GlObject::Generate(GlObject::Kind::Buffer);
+    glBindVertexArray(triangleArray.name());
+    glBindBuffer(GL_ARRAY_BUFFER, triangleBuffer.name());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+
     colorTarget = GlObject::Generate(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, colorTarget.name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Screen::DesignWidth, Screen::DesignHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -192,12 +208,26 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
     glUniform2f(screenSizeLocation, static_cast<float>(Screen::DesignWidth), static_cast<float>(Screen::DesignHeight));
     glUniform1i(textureLocation, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vertexArray.name());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
+
+    const std::vector<UiVertex>& frameVertices = _Vertices();
+    if (!frameVertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, triangleBuffer.name());
+        const std::size_t bytes = frameVertices.size() * sizeof(UiVertex);
+        if (bytes > triangleBufferBytes) {
+            // Grow with room to spare so a busy screen does not reallocate
+            // every frame.
+            triangleBufferBytes = std::max(bytes, triangleBufferBytes * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangleBufferBytes), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameVertices.data());
+    }
 
     for (const DrawCommand& command : commands) {
         switch (command.kind) {
+        case DrawCommand::Kind::Triangles: _DrawTriangles(command); break;
         case DrawCommand::Kind::ScreenTexture: {
+            glBindVertexArray(vertexArray.name());
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
             _Bind(*command.texture);
             const RectF& r = command.guiRect;
             const Color& c = command.tint;
@@ -224,9 +254,39 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame = true;
     _Present();
+}
+
+void GlRenderer::_DrawTriangles(const DrawCommand& command)
+{
+    if (command.clipped) {
+        // The software renderer keeps pixels whose centres lie inside the
+        // clip; the scissor box of those same whole pixels matches it.
+        const RectF& c = command.clipRect;
+        const auto firstCovered = [](float edge, int limit) {
+            const float clamped = std::clamp(edge, -1.0f, static_cast<float>(limit) + 1.0f);
+            return std::clamp(static_cast<int>(std::ceil(clamped - 0.5f)), 0, limit);
+        };
+        const int x0 = firstCovered(c.x, Screen::DesignWidth);
+        const int x1 = firstCovered(c.x + c.width, Screen::DesignWidth);
+        const int y0 = firstCovered(c.y, Screen::DesignHeight);
+        const int y1 = firstCovered(c.y + c.height, Screen::DesignHeight);
+        if (x0 >= x1 || y0 >= y1) {
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        // GUI rows run top down, GL's bottom up.
+        glScissor(x0, Screen::DesignHeight - y1, x1 - x0, y1 - y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(triangleArray.name());
+    _Bind(*command.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(command.firstVertex), static_cast<GLsizei>(command.vertexCount));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::_Present()

@@ -50,6 +50,7 @@ private:
     bool _CreateTargets();
     GLuint _Bind(const Texture& texture);
     void _Present();
+    void _DrawTriangles(const DrawCommand& command);
 
     RenderSurface* surface = nullptr;
     LogFunction log;
@@ -58,6 +59,10 @@ private:
     GLint textureLocation = -1;
     GlObject vertexArray;
     GlObject vertexBuffer;
+    /// The frame's interface triangles, uploaded once per frame.
+    GlObject triangleArray;
+    GlObject triangleBuffer;
+    std::size_t triangleBufferBytes = 0;
     GlObject colorTarget;
     GlObject framebuffer;
     /// Lives as long as this renderer; texture handles check it so that a

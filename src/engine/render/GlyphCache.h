@@ -65,8 +65,9 @@ public:
     float lineHeight() const { return lineSkip; }
 
     int pageCount() const { return static_cast<int>(pages.size()); }
-    /// The atlas texture of page `index` (0 <= index < pageCount()).
-    const Texture& Page(int index) const { return *pages[static_cast<std::size_t>(index)]; }
+    /// The atlas texture of page `index` (0 <= index < pageCount()), brought
+    /// up to date with the glyphs added since it was last asked for.
+    const Texture& Page(int index);
 
     /// Glyph bitmaps made so far; stays put while only cached glyphs are used.
     std::uint64_t rasterizedCount() const { return rasterized; }
@@ -82,6 +83,7 @@ private:
     Glyph _MakeBox(char32_t codepoint);
     bool _Place(int width, int height, int& page, int& x, int& y);
     void _Copy(int page, int x, int y, int width, int height, const std::vector<std::uint8_t>& alpha);
+    void _AddPage();
 
     Font& font;
     int size = 0;
@@ -97,9 +99,6 @@ private:
     std::vector<bool> pageDirty;
     std::vector<std::vector<Shelf>> shelves;
     std::uint64_t rasterized = 0;
-
-    friend class Font;
-    void _Flush();
 };
 
 } // namespace Engine

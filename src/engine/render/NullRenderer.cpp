@@ -28,6 +28,10 @@ void NullRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& c
         case DrawCommand::Kind::ScreenTexture:
             framebuffer.Blend(command.guiRect, *command.texture, command.tint);
             break;
+        case DrawCommand::Kind::Triangles:
+            framebuffer.BlendTriangles(_Vertices().data() + command.firstVertex, command.vertexCount, *command.texture,
+                                       command.clipped ? &command.clipRect : nullptr);
+            break;
         }
     }
     hasFrame = true;

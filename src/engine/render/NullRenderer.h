@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// The headless renderer: the bookkeeping of every renderer without GL.
-/// Screen-texture draws are blended into a software framebuffer at design
-/// resolution, so read-back and screenshots work without a display.
+/// Every draw command is blended into a software framebuffer at design
+/// resolution with the GL renderer's rules, so read-back and screenshots
+/// work without a display and look like the windowed ones.
 class NullRenderer final : public Renderer {
 public:
     NullRenderer();

@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiVertex.h"
 
 namespace Engine {
 
@@ -28,6 +29,14 @@ public:
     /// rect, as in GL rasterisation, so adjacent rects neither overlap nor
     /// leave gaps.
     void Blend(const RectF& rect, const Texture& texture, const Color& tint);
+
+    /// Blends a triangle list (`count` vertices, three per triangle) as GL
+    /// rasterises it: a pixel is covered when its centre lies inside a
+    /// triangle (an edge shared by two triangles belongs to one of them), its
+    /// texture coordinate and colour are interpolated there, the texture is
+    /// sampled bilinearly with clamped edges and multiplied by the colour.
+    /// With `clip`, only pixels whose centres lie inside it are touched.
+    void BlendTriangles(const UiVertex* vertices, std::size_t count, const Texture& texture, const RectF* clip);
 
     int width() const { return bufferWidth; }
     int height() const { return bufferHeight; }

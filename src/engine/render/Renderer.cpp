@@ -27,6 +27,52 @@ void Renderer::DrawScreenTexture(const RectF& guiRect, const Texture& texture, c
     drawList.push_back(command);
 }
 
+void Renderer::DrawQuad(const RectF& guiRect, const RectF& uvRect, const Texture& texture, const Color& tint,
+                        const std::optional<RectF>& clip)
+{
+    if (!(guiRect.width > 0.0f) || !(guiRect.height > 0.0f)) {
+        return;
+    }
+    const float left = guiRect.x;
+    const float top = guiRect.y;
+    const float right = guiRect.x + guiRect.width;
+    const float bottom = guiRect.y + guiRect.height;
+    const float u0 = uvRect.x;
+    const float v0 = uvRect.y;
+    const float u1 = uvRect.x + uvRect.width;
+    const float v1 = uvRect.y + uvRect.height;
+    const UiVertex quad[6] = {
+        {left, top, u0, v0, tint},     {left, bottom, u0, v1, tint}, {right, bottom, u1, v1, tint},
+        {left, top, u0, v0, tint},     {right, bottom, u1, v1, tint}, {right, top, u1, v0, tint},
+    };
+    DrawTriangles(quad, texture, clip);
+}
+
+void Renderer::DrawTriangles(std::span<const UiVertex> triangleVertices, const Texture& texture,
+                             const std::optional<RectF>& clip)
+{
+    const std::size_t count = triangleVertices.size() - triangleVertices.size() % 3;
+    if (count == 0 || texture.width() == 0 || texture.height() == 0) {
+        return;
+    }
+    if (clip && (!(clip->width > 0.0f) || !(clip->height > 0.0f))) {
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Triangles;
+    command.pass = DrawCommand::Pass::Gui;
+    command.sequence = nextSequence++;
+    command.texture = &texture;
+    command.firstVertex = static_cast<std::uint32_t>(vertices.size());
+    command.vertexCount = static_cast<std::uint32_t>(count);
+    if (clip) {
+        command.clipped = true;
+        command.clipRect = *clip;
+    }
+    vertices.insert(vertices.end(), triangleVertices.begin(), triangleVertices.begin() + static_cast<std::ptrdiff_t>(count));
+    drawList.push_back(command);
+}
+
 void Renderer::EndFrame()
 {
     std::stable_sort(drawList.begin(), drawList.end(), [](const DrawCommand& a, const DrawCommand& b) {
@@ -34,9 +80,11 @@ void Renderer::EndFrame()
     });
     _Render(clearColor, drawList);
     lastDrawCallCount = static_cast<int>(drawList.size());
+    lastVertexCount = static_cast<int>(vertices.size());
     ++finishedFrames;
     // Keep the capacity: the next frame usually draws as much.
     drawList.clear();
+    vertices.clear();
     nextSequence = 0;
 }
 

@@ -14,6 +14,7 @@ public:
     /// Clicks it as the pointer would (when interactable).
     void Press();
 
+    bool HandlesPointerEvent(Type type) const override;
     void OnPointerEvent(Type type, PointerEventData& eventData) override;
 };
 

@@ -32,6 +32,8 @@ public:
         Graphic* graphic = nullptr;
         /// The graphic's local space to screen pixels.
         Matrix4 localToScreen{1.0f};
+        /// The graphic's rect in its local space.
+        RectF localRect;
         /// Product of the canvas-group alphas above the graphic.
         float alpha = 1.0f;
         /// No canvas group above forbids hits.
@@ -79,9 +81,16 @@ public:
     void OnGUI() override;
 
 private:
-    void _Collect(RectTransform& node, const Matrix4& parentMatrix, float alpha, bool blocks, bool interactable,
-                  bool clipped, RectF clip, std::vector<Element>& out);
-    void _DriveRootRect();
+    struct Inherited {
+        Matrix4 matrix{1.0f};
+        RectF rect;
+        float alpha = 1.0f;
+        bool blocks = true;
+        bool interactable = true;
+        bool clipped = false;
+        RectF clip;
+    };
+    void _Collect(RectTransform& node, const Inherited& parent, bool isRoot, std::vector<Element>& out);
 };
 
 } // namespace Engine

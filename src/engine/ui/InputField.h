@@ -44,6 +44,7 @@ public:
 
     void Update() override;
     void LateUpdate() override;
+    bool HandlesPointerEvent(Type type) const override;
     void OnPointerEvent(Type type, PointerEventData& eventData) override;
 
 private:

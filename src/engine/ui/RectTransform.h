@@ -54,8 +54,8 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     /// Edges relative to the anchors: the lower-left and upper-right corners
     /// minus the anchor corners.
-    Vector2 offsetMin();
-    Vector2 offsetMax();
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
     void SetOffsetMin(Vector2 value);
     void SetOffsetMax(Vector2 value);
 
@@ -94,16 +94,19 @@ public:
 
 private:
     friend class Canvas;
-    /// Brings the anchored position up to date with the transform (see the
-    /// class notes) and applies the safe area.
-    void _Sync();
-    /// Writes the pivot position to the transform's local position.
-    void _WriteLocalPosition(Vector2 inParent);
-    Vector2 _ParentSize(RectF& parentRectOut);
+    /// The layout of this rect inside a parent rect of `parentRect` (its
+    /// own space): brings the anchored position up to date with the
+    /// transform (see the class notes), applies the safe area, and returns
+    /// the own rect and the pivot's position in the parent.
+    void _Layout(const RectF& parentRect, RectF& ownRect, Vector2& inParent);
+    /// The parent's rect, or the screen for an element without a parent.
+    RectF _ParentRect();
+    /// This rect's local matrix in its parent given its pivot position.
+    Matrix4 _LocalMatrix(Vector2 inParent) const;
+    /// A root canvas drives this rect (size, position and scale).
+    Canvas* _DrivingCanvas() const;
 
-    /// Canvas roots get their rect from the canvas.
-    bool drivenByCanvas = false;
-    Vector2 drivenSize{0.0f};
+    Ref<Canvas> ownCanvas;
     Vector2 writtenLocal{0.0f};
     bool wroteLocal = false;
 };
