@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/scene/BaseFSM.h"
+
+namespace Client::Game {
+
+class PlayerClear final : public Framework::BaseFSM {
+public:
+    void OnStart(Framework::Base3DActor& actor) override;
+    void OnUpdate(Framework::Base3DActor& actor) override;
+};
+
+} // namespace Client::Game

@@ -1,0 +1,28 @@
+#include "game/controllers/player/PlayerLanding.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "game/controllers/player/PlayerActor.h"
+
+namespace Client::Game {
+
+void PlayerLanding::OnStart(Framework::Base3DActor& actor)
+{
+    BaseFSM::OnStart(actor);
+    auto& player = static_cast<PlayerActor&>(actor);
+    Engine::Ref<PlayerActor> runner(&player);
+    player.PlayAnimation("landing", [runner] {
+        if (PlayerActor* live = runner.Get(); live && live->currentState == PlayerActor::State::PlayerLanding) {
+            live->ChangeState(PlayerActor::State::PlayerRun);
+        }
+    });
+}
+
+void PlayerLanding::OnUpdate(Framework::Base3DActor& actor)
+{
+    auto& player = static_cast<PlayerActor&>(actor);
+    player.moveDirection.y -= player.gravity * Engine::Time::deltaTime();
+    player.Move();
+}
+
+} // namespace Client::Game
