@@ -45,14 +45,22 @@ void StartMixedTweens(const std::vector<Engine::GameObject*>& objects)
     for (int i = 0; i < Count; ++i) {
         Engine::Transform& node = objects[static_cast<size_t>(i)]->transform();
         switch (i % 6) {
-        case 0: Tweens::LocalMove(node, Vector3(5, 0, 0), 1.0f).SetLoops(-1, Tween::LoopType::Yoyo); break;
-        case 1: Tweens::Scale(node, 2.0f, 0.5f).SetLoops(-1, Tween::LoopType::Yoyo); break;
+        case 0:
+            Tweens::LocalMove(node, Vector3(5, 0, 0), 1.0f).SetLoops(-1, Tween::LoopType::Yoyo);
+            break;
+        case 1:
+            Tweens::Scale(node, 2.0f, 0.5f).SetLoops(-1, Tween::LoopType::Yoyo);
+            break;
         case 2:
             Tweens::Fade(*objects[static_cast<size_t>(i)]->GetComponent<Colour>(), 0.0f, 0.75f)
                 .SetLoops(-1, Tween::LoopType::Yoyo);
             break;
-        case 3: Tweens::ShakePosition(node, 0.5f, 1.0f).SetLoops(-1); break;
-        case 4: Tweens::LocalPath(node, {Vector3(2, 2, 0), Vector3(4, 0, 0)}, 1.0f).SetLoops(-1); break;
+        case 3:
+            Tweens::ShakePosition(node, 0.5f, 1.0f).SetLoops(-1);
+            break;
+        case 4:
+            Tweens::LocalPath(node, {Vector3(2, 2, 0), Vector3(4, 0, 0)}, 1.0f).SetLoops(-1);
+            break;
         case 5:
             Tweens::NewSequence()
                 .Append(Tweens::LocalMoveX(node, 1.0f, 0.25f))

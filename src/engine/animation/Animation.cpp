@@ -45,9 +45,15 @@ const Animation::ClipState* Animation::_Find(const std::string& name) const
     return it == clips.end() ? nullptr : &*it;
 }
 
-bool Animation::HasClip(const std::string& name) const { return _Find(name) != nullptr; }
+bool Animation::HasClip(const std::string& name) const
+{
+    return _Find(name) != nullptr;
+}
 
-bool Animation::Play() { return Play(clip); }
+bool Animation::Play()
+{
+    return Play(clip);
+}
 
 bool Animation::Play(const std::string& name)
 {
@@ -165,8 +171,9 @@ void Animation::LateUpdate()
             state->time += delta;
             if (state->fadeSpeed > 0.0f && !state->fadeHeld) {
                 const float step = state->fadeSpeed * delta;
-                state->weight = state->weight < state->targetWeight ? std::min(state->targetWeight, state->weight + step)
-                                                                    : std::max(state->targetWeight, state->weight - step);
+                state->weight = state->weight < state->targetWeight
+                    ? std::min(state->targetWeight, state->weight + step)
+                    : std::max(state->targetWeight, state->weight - step);
             }
         }
         state->entryPending = false;
@@ -263,7 +270,8 @@ void Animation::_Apply()
         const float total = std::min(1.0f, blend.weight);
         switch (blend.property) {
         case AnimationClip::Property::Position:
-            blend.node->localPosition = blend.node->localPosition * (1.0f - total) + blend.sum / std::max(blend.weight, 1.0f);
+            blend.node->localPosition
+                = blend.node->localPosition * (1.0f - total) + blend.sum / std::max(blend.weight, 1.0f);
             break;
         case AnimationClip::Property::Scale:
             blend.node->localScale = blend.node->localScale * (1.0f - total) + blend.sum / std::max(blend.weight, 1.0f);
@@ -271,7 +279,9 @@ void Animation::_Apply()
         case AnimationClip::Property::Rotation:
             blend.node->localRotation = glm::normalize(glm::slerp(blend.node->localRotation, blend.rotation, total));
             break;
-        case AnimationClip::Property::Active: blend.node->gameObject().SetActive(blend.sum.x > 0.5f); break;
+        case AnimationClip::Property::Active:
+            blend.node->gameObject().SetActive(blend.sum.x > 0.5f);
+            break;
         }
     }
 }

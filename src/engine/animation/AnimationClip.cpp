@@ -20,7 +20,11 @@ size_t _KeyBefore(const std::vector<AnimationClip::Key>& keys, float time)
 
 } // namespace
 
-AnimationClip::AnimationClip(std::string clipName, bool looping) : name(std::move(clipName)), loop(looping) {}
+AnimationClip::AnimationClip(std::string clipName, bool looping)
+    : name(std::move(clipName))
+    , loop(looping)
+{
+}
 
 AnimationClip& AnimationClip::AddCurve(std::string path, Property property, std::vector<Key> keys)
 {
@@ -32,8 +36,8 @@ AnimationClip& AnimationClip::AddCurve(std::string path, Property property, std:
 AnimationClip& AnimationClip::AddEvent(float time, std::string function, std::string stringParameter)
 {
     Event event{std::max(0.0f, time), std::move(function), std::move(stringParameter)};
-    const auto at = std::upper_bound(eventList.begin(), eventList.end(), event.time,
-        [](float t, const Event& e) { return t < e.time; });
+    const auto at = std::upper_bound(
+        eventList.begin(), eventList.end(), event.time, [](float t, const Event& e) { return t < e.time; });
     eventList.insert(at, std::move(event));
     return *this;
 }
@@ -114,10 +118,18 @@ void AnimationClip::Sample(Transform& root, float time) const
             continue;
         }
         switch (curve.property) {
-        case Property::Position: node->localPosition = Evaluate(curve, time); break;
-        case Property::Rotation: node->localRotation = EvaluateRotation(curve, time); break;
-        case Property::Scale: node->localScale = Evaluate(curve, time); break;
-        case Property::Active: node->gameObject().SetActive(Evaluate(curve, time).x > 0.5f); break;
+        case Property::Position:
+            node->localPosition = Evaluate(curve, time);
+            break;
+        case Property::Rotation:
+            node->localRotation = EvaluateRotation(curve, time);
+            break;
+        case Property::Scale:
+            node->localScale = Evaluate(curve, time);
+            break;
+        case Property::Active:
+            node->gameObject().SetActive(Evaluate(curve, time).x > 0.5f);
+            break;
         }
     }
 }

@@ -70,7 +70,10 @@ void Animator::SetTrigger(const std::string& name)
     triggers.insert(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
+void Animator::ResetTrigger(const std::string& name)
+{
+    triggers.erase(name);
+}
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const
 {
@@ -86,7 +89,10 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const
     return info;
 }
 
-float Animator::_Length() const { return currentState && currentState->clip ? currentState->clip->length() : 0.0f; }
+float Animator::_Length() const
+{
+    return currentState && currentState->clip ? currentState->clip->length() : 0.0f;
+}
 
 void Animator::_Enter(const std::string& name, float normalizedTime)
 {

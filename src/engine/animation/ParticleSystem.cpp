@@ -78,7 +78,10 @@ void ParticleSystem::Clear(bool withChildren)
     }
 }
 
-bool ParticleSystem::isEmitting() const { return playing && emitting; }
+bool ParticleSystem::isEmitting() const
+{
+    return playing && emitting;
+}
 
 bool ParticleSystem::IsAlive(bool withChildren) const
 {
@@ -146,8 +149,8 @@ void ParticleSystem::_Simulate(float delta)
         p.velocity += gravity * delta;
         p.position += p.velocity * delta;
     }
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-        live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [](const Particle& p) { return p.age >= p.lifetime; }), live.end());
 }
 
 void ParticleSystem::Start()

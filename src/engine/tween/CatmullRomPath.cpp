@@ -6,7 +6,8 @@
 namespace Engine {
 
 CatmullRomPath::CatmullRomPath(std::vector<Vector3> waypoints, int resolution)
-    : points(std::move(waypoints)), samplesPerSegment(std::max(1, resolution))
+    : points(std::move(waypoints))
+    , samplesPerSegment(std::max(1, resolution))
 {
     if (points.size() < 2) {
         return;
@@ -34,8 +35,9 @@ Vector3 CatmullRomPath::_Point(size_t segment, float u) const
     const Vector3& p3 = points[std::min(segment + 2, last)];
     const float u2 = u * u;
     const float u3 = u2 * u;
-    return 0.5f * ((2.0f * p1) + (-p0 + p2) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2
-                      + (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * u3);
+    return 0.5f
+        * ((2.0f * p1) + (-p0 + p2) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2
+            + (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * u3);
 }
 
 Vector3 CatmullRomPath::Evaluate(float t) const

@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-Sequence::Sequence() { SetEase(Ease::Type::Linear); }
+Sequence::Sequence()
+{
+    SetEase(Ease::Type::Linear);
+}
 
 bool Sequence::_CanBuild(const char* what) const
 {
@@ -101,7 +104,8 @@ void Sequence::_Advance(float from, float to, bool inclusiveFrom, bool fireCallb
                 if (item.start <= to && (end > from || (inclusiveFrom && end >= from))) {
                     item.tween->_Goto(static_cast<double>(std::min(to, end) - item.start));
                 }
-            } else if (fireCallbacks && item.start <= to && (item.start > from || (inclusiveFrom && item.start >= from))) {
+            } else if (fireCallbacks && item.start <= to
+                && (item.start > from || (inclusiveFrom && item.start >= from))) {
                 if (item.callback) {
                     item.callback();
                 }

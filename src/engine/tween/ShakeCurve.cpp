@@ -18,8 +18,8 @@ Vector3 _AnyPerpendicular(const Vector3& v)
 
 } // namespace
 
-ShakeCurve::ShakeCurve(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar,
-    std::uint32_t seed)
+ShakeCurve::ShakeCurve(
+    float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar, std::uint32_t seed)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);

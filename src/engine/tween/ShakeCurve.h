@@ -17,8 +17,8 @@ namespace Engine {
 class ShakeCurve final {
 public:
     /// `planar` keeps the offsets in the x-y plane (interface shakes).
-    ShakeCurve(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar,
-        std::uint32_t seed);
+    ShakeCurve(
+        float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar, std::uint32_t seed);
 
     /// The offset at progress `t` (0..1).
     Vector3 Evaluate(float t) const;

@@ -141,7 +141,10 @@ void Tween::Goto(float seconds)
     _Goto(seconds);
 }
 
-float Tween::FullDuration() const { return delaySeconds + _CycleDuration() * static_cast<float>(std::max(1, loopCount)); }
+float Tween::FullDuration() const
+{
+    return delaySeconds + _CycleDuration() * static_cast<float>(std::max(1, loopCount));
+}
 
 void Tween::_Goto(double seconds)
 {

@@ -104,7 +104,7 @@ protected:
     /// Seconds of one cycle.
     virtual float _CycleDuration() const = 0;
     /// Captures the start values, once, when the first cycle begins.
-    virtual void _Startup() {}
+    virtual void _Startup() { }
     /// Shows cycle `cycle` at eased progress `t`.
     virtual void _Render(int cycle, float t) = 0;
     /// Shows the start values again (a restart, or a sequence rewinding).

@@ -61,7 +61,10 @@ void TweenManager::_Add(std::shared_ptr<Tween> tween)
     tweens.push_back(std::move(tween));
 }
 
-void TweenManager::Update() { Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenManager::Update()
+{
+    Step(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime)
 {
@@ -94,8 +97,8 @@ void TweenManager::_Prune()
         return;
     }
     std::vector<std::shared_ptr<Tween>> removed;
-    auto keep = std::stable_partition(tweens.begin(), tweens.end(),
-        [](const std::shared_ptr<Tween>& t) { return !t->killed && !t->parent; });
+    auto keep = std::stable_partition(
+        tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& t) { return !t->killed && !t->parent; });
     std::move(keep, tweens.end(), std::back_inserter(removed));
     tweens.erase(keep, tweens.end());
     // After the list is consistent: a kill callback may start new tweens.
@@ -164,14 +167,14 @@ int TweenManager::Kill(const Object& owner, bool complete)
 
 int TweenManager::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(tweens.begin(), tweens.end(),
-        [](const std::shared_ptr<Tween>& t) { return !t->killed && !t->parent; }));
+    return static_cast<int>(std::count_if(
+        tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& t) { return !t->killed && !t->parent; }));
 }
 
 int TweenManager::PlayingCount() const
 {
-    return static_cast<int>(std::count_if(tweens.begin(), tweens.end(),
-        [](const std::shared_ptr<Tween>& t) { return !t->parent && t->IsPlaying(); }));
+    return static_cast<int>(std::count_if(
+        tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& t) { return !t->parent && t->IsPlaying(); }));
 }
 
 } // namespace Engine

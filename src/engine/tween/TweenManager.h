@@ -28,8 +28,7 @@ public:
     static bool HasInstance();
 
     /// Takes ownership of a new tween and returns it.
-    template <typename T>
-    T& Add(std::shared_ptr<T> tween)
+    template <typename T> T& Add(std::shared_ptr<T> tween)
     {
         T& ref = *tween;
         _Add(std::move(tween));

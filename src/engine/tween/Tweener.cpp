@@ -6,7 +6,9 @@
 namespace Engine {
 
 Tweener::Tweener(float seconds, Startup startupFunction, Apply applyFunction)
-    : duration(std::max(0.0f, seconds)), startup(std::move(startupFunction)), apply(std::move(applyFunction))
+    : duration(std::max(0.0f, seconds))
+    , startup(std::move(startupFunction))
+    , apply(std::move(applyFunction))
 {
 }
 

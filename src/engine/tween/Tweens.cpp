@@ -8,7 +8,10 @@ namespace Engine {
 
 namespace {
 
-Vector3 _Snap(const Vector3& v) { return Vector3(std::round(v.x), std::round(v.y), std::round(v.z)); }
+Vector3 _Snap(const Vector3& v)
+{
+    return Vector3(std::round(v.x), std::round(v.y), std::round(v.z));
+}
 
 } // namespace
 
@@ -29,7 +32,8 @@ Tweener& Tweens::Move(Transform& target, Vector3 to, float duration)
     Transform* t = &target;
     auto from = std::make_shared<Vector3>();
     Tweener& tween = _Add(
-        duration, [t, from]() { *from = t->position(); }, [t, from, to](float e) { t->SetPosition(Lerp(*from, to, e)); });
+        duration, [t, from]() { *from = t->position(); },
+        [t, from, to](float e) { t->SetPosition(Lerp(*from, to, e)); });
     tween._SetTarget(target.gameObject());
     return tween;
 }
@@ -49,27 +53,44 @@ Tweener& Tweens::_MoveAxis(Transform& target, int axis, float to, float duration
 {
     Transform* t = &target;
     auto from = std::make_shared<float>();
-    Tweener& tween = local
-        ? _Add(
-            duration, [t, from, axis]() { *from = t->localPosition[axis]; },
-            [t, from, to, axis](float e) { t->localPosition[axis] = Lerp(*from, to, e); })
-        : _Add(
-            duration, [t, from, axis]() { *from = t->position()[axis]; },
-            [t, from, to, axis](float e) {
-                Vector3 p = t->position();
-                p[axis] = Lerp(*from, to, e);
-                t->SetPosition(p);
-            });
+    Tweener& tween = local ? _Add(
+                         duration, [t, from, axis]() { *from = t->localPosition[axis]; },
+                         [t, from, to, axis](float e) { t->localPosition[axis] = Lerp(*from, to, e); })
+                           : _Add(
+                               duration, [t, from, axis]() { *from = t->position()[axis]; },
+                               [t, from, to, axis](float e) {
+                                   Vector3 p = t->position();
+                                   p[axis] = Lerp(*from, to, e);
+                                   t->SetPosition(p);
+                               });
     tween._SetTarget(target.gameObject());
     return tween;
 }
 
-Tweener& Tweens::MoveX(Transform& target, float to, float duration) { return _MoveAxis(target, 0, to, duration, false); }
-Tweener& Tweens::MoveY(Transform& target, float to, float duration) { return _MoveAxis(target, 1, to, duration, false); }
-Tweener& Tweens::MoveZ(Transform& target, float to, float duration) { return _MoveAxis(target, 2, to, duration, false); }
-Tweener& Tweens::LocalMoveX(Transform& target, float to, float duration) { return _MoveAxis(target, 0, to, duration, true); }
-Tweener& Tweens::LocalMoveY(Transform& target, float to, float duration) { return _MoveAxis(target, 1, to, duration, true); }
-Tweener& Tweens::LocalMoveZ(Transform& target, float to, float duration) { return _MoveAxis(target, 2, to, duration, true); }
+Tweener& Tweens::MoveX(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 0, to, duration, false);
+}
+Tweener& Tweens::MoveY(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 1, to, duration, false);
+}
+Tweener& Tweens::MoveZ(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 2, to, duration, false);
+}
+Tweener& Tweens::LocalMoveX(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 0, to, duration, true);
+}
+Tweener& Tweens::LocalMoveY(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 1, to, duration, true);
+}
+Tweener& Tweens::LocalMoveZ(Transform& target, float to, float duration)
+{
+    return _MoveAxis(target, 2, to, duration, true);
+}
 
 Tweener& Tweens::Rotate(Transform& target, Vector3 to, float duration)
 {
@@ -100,12 +121,16 @@ Tweener& Tweens::Scale(Transform& target, Vector3 to, float duration)
     Transform* t = &target;
     auto from = std::make_shared<Vector3>();
     Tweener& tween = _Add(
-        duration, [t, from]() { *from = t->localScale; }, [t, from, to](float e) { t->localScale = Lerp(*from, to, e); });
+        duration, [t, from]() { *from = t->localScale; },
+        [t, from, to](float e) { t->localScale = Lerp(*from, to, e); });
     tween._SetTarget(target.gameObject());
     return tween;
 }
 
-Tweener& Tweens::Scale(Transform& target, float to, float duration) { return Scale(target, Vector3(to), duration); }
+Tweener& Tweens::Scale(Transform& target, float to, float duration)
+{
+    return Scale(target, Vector3(to), duration);
+}
 
 Tweener& Tweens::_Path(Transform& target, std::vector<Vector3> waypoints, float duration, int resolution, bool local)
 {
@@ -143,8 +168,8 @@ Tweener& Tweens::LocalPath(Transform& target, std::vector<Vector3> waypoints, fl
     return _Path(target, std::move(waypoints), duration, resolution, true);
 }
 
-Tweener& Tweens::_Shake(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
-    bool snapping, bool fadeOut)
+Tweener& Tweens::_Shake(
+    Transform& target, float duration, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut)
 {
     Transform* t = &target;
     auto from = std::make_shared<Vector3>();
@@ -161,14 +186,14 @@ Tweener& Tweens::_Shake(Transform& target, float duration, Vector3 strength, int
     return tween;
 }
 
-Tweener& Tweens::ShakePosition(Transform& target, float duration, float strength, int vibrato, float randomness,
-    bool snapping, bool fadeOut)
+Tweener& Tweens::ShakePosition(
+    Transform& target, float duration, float strength, int vibrato, float randomness, bool snapping, bool fadeOut)
 {
     return _Shake(target, duration, Vector3(strength), vibrato, randomness, snapping, fadeOut);
 }
 
-Tweener& Tweens::ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
-    bool snapping, bool fadeOut)
+Tweener& Tweens::ShakePosition(
+    Transform& target, float duration, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut)
 {
     return _Shake(target, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
@@ -231,7 +256,10 @@ Tweener& Tweens::ShakeAnchorPos(ITweenAnchoredTarget& target, float duration, fl
     return tween;
 }
 
-Sequence& Tweens::NewSequence() { return TweenManager::Instance().Add(std::make_shared<Sequence>()); }
+Sequence& Tweens::NewSequence()
+{
+    return TweenManager::Instance().Add(std::make_shared<Sequence>());
+}
 
 void Tweens::PauseAll()
 {

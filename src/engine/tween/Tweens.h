@@ -70,8 +70,7 @@ public:
     template <typename T, typename Getter, typename Setter>
     static Tweener& To(Getter getter, Setter setter, T end, float duration);
     /// From `from` to `to`, handing every value to `onValue`.
-    template <typename T, typename Receiver>
-    static Tweener& Value(T from, T to, float duration, Receiver onValue);
+    template <typename T, typename Receiver> static Tweener& Value(T from, T to, float duration, Receiver onValue);
 
     /// A new empty sequence.
     static Sequence& NewSequence();
@@ -103,7 +102,8 @@ private:
     static Tweener& _Shake(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
         bool snapping, bool fadeOut);
     static Tweener& _MoveAxis(Transform& target, int axis, float to, float duration, bool local);
-    static Tweener& _Path(Transform& target, std::vector<Vector3> waypoints, float duration, int resolution, bool local);
+    static Tweener& _Path(
+        Transform& target, std::vector<Vector3> waypoints, float duration, int resolution, bool local);
     static void _LinkTo(Tweener& tween, const Object* object);
 };
 
@@ -116,8 +116,7 @@ Tweener& Tweens::To(Getter getter, Setter setter, T end, float duration)
         [from, setter, end](float t) { setter(Lerp(*from, end, t)); });
 }
 
-template <typename T, typename Receiver>
-Tweener& Tweens::Value(T from, T to, float duration, Receiver onValue)
+template <typename T, typename Receiver> Tweener& Tweens::Value(T from, T to, float duration, Receiver onValue)
 {
     return _Add(duration, nullptr, [from, to, onValue](float t) { onValue(Lerp(from, to, t)); });
 }

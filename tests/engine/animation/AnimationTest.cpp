@@ -1,10 +1,11 @@
+#include "engine/animation/Animation.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/Animation.h"
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -5,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,11 +26,14 @@ using Property = AnimationClip::Property;
 /// object off on "ActiveFalse" the way the observers do.
 class Journal final : public Engine::Component, public Engine::IAnimationEventReceiver {
 public:
-    explicit Journal(std::vector<std::string>* out) : lines(out) {}
+    explicit Journal(std::vector<std::string>* out)
+        : lines(out)
+    {
+    }
     void OnAnimationEvent(const std::string& function, const std::string& parameter) override
     {
-        lines->push_back(std::to_string(Engine::World::Current().clock().frameCount) + ":" + function + "("
-            + parameter + ")");
+        lines->push_back(
+            std::to_string(Engine::World::Current().clock().frameCount) + ":" + function + "(" + parameter + ")");
         if (function == "ActiveFalse") {
             gameObject().SetActive(false);
         }
@@ -52,7 +56,8 @@ std::shared_ptr<AnimationClip> OpenClip()
 std::shared_ptr<AnimationClip> IdleClip()
 {
     auto clip = std::make_shared<AnimationClip>("Idle", true);
-    clip->AddCurve("", Property::Position, {{0.0f, Vector3(0, 0, 0)}, {0.5f, Vector3(0, 1, 0)}, {1.0f, Vector3(0, 0, 0)}})
+    clip->AddCurve(
+            "", Property::Position, {{0.0f, Vector3(0, 0, 0)}, {0.5f, Vector3(0, 1, 0)}, {1.0f, Vector3(0, 0, 0)}})
         .AddEvent(0.5f, "KeyFrame", "top");
     return clip;
 }

@@ -1,8 +1,9 @@
+#include "engine/animation/ParticleSystem.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

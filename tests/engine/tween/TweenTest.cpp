@@ -55,8 +55,10 @@ protected:
 TEST_F(TweenTest, LinearMoveFollowsElapsedTimeAndCompletesOnce)
 {
     int completed = 0;
-    Engine::Ref<Tween> handle =
-        &Tweens::LocalMove(node, Vector3(10, 0, 0), 1.0f).SetEase(Ease::Type::Linear).OnComplete([&] { ++completed; });
+    Engine::Ref<Tween> handle
+        = &Tweens::LocalMove(node, Vector3(10, 0, 0), 1.0f).SetEase(Ease::Type::Linear).OnComplete([&] {
+              ++completed;
+          });
     struct Row {
         float at;
         float x;
@@ -128,8 +130,9 @@ TEST_F(TweenTest, LoopsRestartOrYoyoAndCountCycles)
     GameObject& forever = GameObject::Create("forever");
     Tweens::LocalMoveX(node, 10.0f, 1.0f).SetEase(Ease::Type::Linear).SetLoops(2, Tween::LoopType::Restart);
     Tweens::LocalMoveX(other.transform(), 10.0f, 1.0f).SetEase(Ease::Type::Linear).SetLoops(2, Tween::LoopType::Yoyo);
-    Engine::Ref<Tween> endless =
-        &Tweens::LocalMoveX(forever.transform(), 1.0f, 0.5f).SetEase(Ease::Type::Linear).SetLoops(-1, Tween::LoopType::Yoyo);
+    Engine::Ref<Tween> endless = &Tweens::LocalMoveX(forever.transform(), 1.0f, 0.5f)
+                                      .SetEase(Ease::Type::Linear)
+                                      .SetLoops(-1, Tween::LoopType::Yoyo);
     Seconds(1.25f);
     EXPECT_NEAR(node.localPosition.x, 2.5f, 1e-3f);
     EXPECT_NEAR(other.transform().localPosition.x, 7.5f, 1e-3f) << "the second yoyo cycle runs backwards";

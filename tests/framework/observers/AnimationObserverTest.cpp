@@ -1,3 +1,5 @@
+#include "framework/ui/observers/AnimationObserver.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/observers/AnimationObserver.h"
 #include "tests/framework/observers/ObserverWorld.h"
 
 namespace {
@@ -41,7 +42,10 @@ protected:
         Frames(1);
     }
 
-    int Count(const std::string& key) const { return static_cast<int>(std::count(keyFrames.begin(), keyFrames.end(), key)); }
+    int Count(const std::string& key) const
+    {
+        return static_cast<int>(std::count(keyFrames.begin(), keyFrames.end(), key));
+    }
 
     GameObject* dialog = nullptr;
     Engine::Animator* animator = nullptr;
@@ -87,7 +91,8 @@ TEST_F(AnimationObserverTest, TheClipsEndEventCallsTheKeptCallbackEachTime)
     EXPECT_EQ(ended, 2) << "an empty callback keeps the previous, which stays set";
 
     std::vector<std::string> seen;
-    observer->PlayTransition("Close", [&seen](const std::string& key) { seen.push_back(key); }, [&] { ended += 10; });
+    observer->PlayTransition(
+        "Close", [&seen](const std::string& key) { seen.push_back(key); }, [&] { ended += 10; });
     Frames(16);
     EXPECT_EQ(seen, (std::vector<std::string>{"Close"}));
     EXPECT_EQ(ended, 12);

@@ -1,3 +1,5 @@
+#include "framework/ui/observers/LegacyAnimationObserver.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/ui/observers/LegacyAnimationObserver.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -26,8 +27,8 @@ protected:
         animation.playAutomatically = false;
         for (const char* name : {"wave", "bow"}) {
             auto clip = std::make_shared<AnimationClip>(name);
-            clip->AddCurve("", AnimationClip::Property::Position,
-                {{0.0f, Engine::Vector3(0.0f)}, {0.5f, Engine::Vector3(1.0f)}});
+            clip->AddCurve(
+                "", AnimationClip::Property::Position, {{0.0f, Engine::Vector3(0.0f)}, {0.5f, Engine::Vector3(1.0f)}});
             clip->AddEvent(0.25f, "KeyFrame", name);
             animation.AddClip(clip);
         }
@@ -44,7 +45,8 @@ TEST_F(LegacyAnimationObserverTest, AnEndedClipReportsOnceAndIsForgotten)
 {
     int ended = 0;
     std::vector<std::string> keys;
-    observer.PlayTransition("wave", [&keys](const std::string& key) { keys.push_back(key); }, [&] { ++ended; });
+    observer.PlayTransition(
+        "wave", [&keys](const std::string& key) { keys.push_back(key); }, [&] { ++ended; });
     EXPECT_TRUE(animation.IsPlaying("wave"));
     world.StepFrames(40, Frame);
     EXPECT_EQ(ended, 1);

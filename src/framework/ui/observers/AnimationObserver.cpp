@@ -25,7 +25,11 @@ const AnimationObserver::KeyFrameCallback& _NoKeyFrame()
 
 } // namespace
 
-AnimationObserver::AnimationObserver() : keyFrameNotify(_NoKeyFrame()), onCompleted(_NoAction()) {}
+AnimationObserver::AnimationObserver()
+    : keyFrameNotify(_NoKeyFrame())
+    , onCompleted(_NoAction())
+{
+}
 
 Engine::Animator* AnimationObserver::animator()
 {
@@ -75,8 +79,8 @@ void AnimationObserver::PlayTransition(const std::string& key, Callback complete
     PlayTransition(key, force);
 }
 
-void AnimationObserver::PlayTransition(const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed,
-    bool force)
+void AnimationObserver::PlayTransition(
+    const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed, bool force)
 {
     _Keep(std::move(keyFrameFunction), std::move(completed));
     PlayTransition(key, force);
@@ -102,15 +106,30 @@ void AnimationObserver::Play(const std::string& key, KeyFrameCallback keyFrameFu
     Play(key);
 }
 
-void AnimationObserver::KeyFrame(const std::string& key) { keyFrameNotify(key); }
+void AnimationObserver::KeyFrame(const std::string& key)
+{
+    keyFrameNotify(key);
+}
 
-void AnimationObserver::AnimationEnd() { onCompleted(); }
+void AnimationObserver::AnimationEnd()
+{
+    onCompleted();
+}
 
-void AnimationObserver::PlaySE(const std::string& key) { SoundManager::Instance().PlaySE(key, 0); }
+void AnimationObserver::PlaySE(const std::string& key)
+{
+    SoundManager::Instance().PlaySE(key, 0);
+}
 
-void AnimationObserver::ActiveFalse() { SetActive(false); }
+void AnimationObserver::ActiveFalse()
+{
+    SetActive(false);
+}
 
-void AnimationObserver::ActiveTrue() { SetActive(true); }
+void AnimationObserver::ActiveTrue()
+{
+    SetActive(true);
+}
 
 void AnimationObserver::OnAnimationEvent(const std::string& function, const std::string& stringParameter)
 {

@@ -42,8 +42,8 @@ public:
     /// Keeps the given callbacks (an empty one keeps the previous), then as
     /// above.
     void PlayTransition(const std::string& key, Callback completed, bool force = false);
-    void PlayTransition(const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed,
-        bool force = false);
+    void PlayTransition(
+        const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed, bool force = false);
 
     /// Makes `key` current and plays its state from the start on the first
     /// layer.

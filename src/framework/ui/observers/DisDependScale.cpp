@@ -4,7 +4,10 @@
 
 namespace Client::Framework {
 
-void DisDependScale::Start() { defaultScale = cachedTransform().lossyScale(); }
+void DisDependScale::Start()
+{
+    defaultScale = cachedTransform().lossyScale();
+}
 
 void DisDependScale::LateUpdate()
 {

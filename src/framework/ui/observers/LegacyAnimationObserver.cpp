@@ -9,7 +9,10 @@
 
 namespace Client::Framework {
 
-LegacyAnimationObserver::LegacyAnimationObserver() : keyFrameNotify([](const std::string&) {}) {}
+LegacyAnimationObserver::LegacyAnimationObserver()
+    : keyFrameNotify([](const std::string&) {})
+{
+}
 
 Engine::Animation* LegacyAnimationObserver::animation()
 {
@@ -56,8 +59,8 @@ void LegacyAnimationObserver::PlayTransition(const std::string& key, Callback co
     _Keep(nullptr, std::move(completed));
 }
 
-void LegacyAnimationObserver::PlayTransition(const std::string& key, KeyFrameCallback keyFrameFunction,
-    Callback completed, bool force)
+void LegacyAnimationObserver::PlayTransition(
+    const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed, bool force)
 {
     PlayTransition(key, force);
     _Keep(std::move(keyFrameFunction), std::move(completed));
@@ -81,7 +84,10 @@ void LegacyAnimationObserver::Update()
     completed();
 }
 
-void LegacyAnimationObserver::KeyFrame(const std::string& key) { keyFrameNotify(key); }
+void LegacyAnimationObserver::KeyFrame(const std::string& key)
+{
+    keyFrameNotify(key);
+}
 
 void LegacyAnimationObserver::AnimationEnd()
 {
@@ -91,11 +97,20 @@ void LegacyAnimationObserver::AnimationEnd()
     }
 }
 
-void LegacyAnimationObserver::PlaySE(const std::string& key) { SoundManager::Instance().PlaySE(key, 0); }
+void LegacyAnimationObserver::PlaySE(const std::string& key)
+{
+    SoundManager::Instance().PlaySE(key, 0);
+}
 
-void LegacyAnimationObserver::ActiveFalse() { SetActive(false); }
+void LegacyAnimationObserver::ActiveFalse()
+{
+    SetActive(false);
+}
 
-void LegacyAnimationObserver::ActiveTrue() { SetActive(true); }
+void LegacyAnimationObserver::ActiveTrue()
+{
+    SetActive(true);
+}
 
 void LegacyAnimationObserver::OnAnimationEvent(const std::string& function, const std::string& stringParameter)
 {

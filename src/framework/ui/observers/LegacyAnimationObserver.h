@@ -37,8 +37,8 @@ public:
     /// As above, then keeps the given callbacks (also when the transition
     /// did nothing; an empty one keeps the previous).
     void PlayTransition(const std::string& key, Callback completed, bool force = false);
-    void PlayTransition(const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed,
-        bool force = false);
+    void PlayTransition(
+        const std::string& key, KeyFrameCallback keyFrameFunction, Callback completed, bool force = false);
 
     // --- clip events ---------------------------------------------------------
     void KeyFrame(const std::string& key);

@@ -29,7 +29,10 @@ void ModelBehaviour::CreateSprite(const std::string& sprite_sheet, const std::st
     UpdateSprite(std::move(found));
 }
 
-void ModelBehaviour::UpdateSprite(std::shared_ptr<Engine::Sprite> shown) { shownSprite = std::move(shown); }
+void ModelBehaviour::UpdateSprite(std::shared_ptr<Engine::Sprite> shown)
+{
+    shownSprite = std::move(shown);
+}
 
 void ModelBehaviour::SetColor(Engine::Color value)
 {
@@ -39,16 +42,34 @@ void ModelBehaviour::SetColor(Engine::Color value)
     }
 }
 
-void ModelBehaviour::SetPosition(float x, float y, float z) { SetPosition(Engine::Vector3(x, y, z)); }
+void ModelBehaviour::SetPosition(float x, float y, float z)
+{
+    SetPosition(Engine::Vector3(x, y, z));
+}
 
-void ModelBehaviour::SetPosition(const Engine::Vector3& pos) { cachedTransform().localPosition = pos; }
+void ModelBehaviour::SetPosition(const Engine::Vector3& pos)
+{
+    cachedTransform().localPosition = pos;
+}
 
-Engine::Vector3 ModelBehaviour::GetPosition() { return cachedTransform().localPosition; }
+Engine::Vector3 ModelBehaviour::GetPosition()
+{
+    return cachedTransform().localPosition;
+}
 
-void ModelBehaviour::SetScale(float scale) { cachedTransform().localScale = Engine::Vector3(scale, scale, scale); }
+void ModelBehaviour::SetScale(float scale)
+{
+    cachedTransform().localScale = Engine::Vector3(scale, scale, scale);
+}
 
-void ModelBehaviour::SetScale(float x, float y) { cachedTransform().localScale = Engine::Vector3(x, y, 1.0f); }
+void ModelBehaviour::SetScale(float x, float y)
+{
+    cachedTransform().localScale = Engine::Vector3(x, y, 1.0f);
+}
 
-void ModelBehaviour::SelfDestroy() { cachedGameObject().Destroy(); }
+void ModelBehaviour::SelfDestroy()
+{
+    cachedGameObject().Destroy();
+}
 
 } // namespace Client::Framework
