@@ -66,7 +66,9 @@ public:
 
     // --- plain values ----------------------------------------------------------
     /// From `getter()` (read when the tween starts) to `end`, handing every
-    /// value to `setter`. T is float, int, Vector2, Vector3 or Color.
+    /// value to `setter`. T is float, int, Vector2, Vector3 or Color. These
+    /// know no object: link them (`SetLink`) to whatever the getter and
+    /// setter touch, so they die with it.
     template <typename T, typename Getter, typename Setter>
     static Tweener& To(Getter getter, Setter setter, T end, float duration);
     /// From `from` to `to`, handing every value to `onValue`.

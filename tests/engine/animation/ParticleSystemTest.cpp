@@ -40,6 +40,17 @@ TEST_F(ParticleSystemTest, ALoopingEmitterReachesASteadyCountOfLiveParticles)
     EXPECT_FALSE(system.IsAlive());
 }
 
+TEST_F(ParticleSystemTest, ALoopingSystemRepeatsItsBurstsEveryCycle)
+{
+    system.duration = 0.5f;
+    system.rateOverTime = 0.0f;
+    system.bursts = {{0.0f, 5}};
+    system.startLifetime = 10.0f;
+    world.StepFrames(66, Frame); // 1.1 s: cycles begin at 0, 0.5 and 1.0
+    EXPECT_EQ(system.particleCount(), 15);
+    EXPECT_NEAR(system.time(), 0.1f, 1e-3f);
+}
+
 TEST_F(ParticleSystemTest, ABurstOnlySystemDiesAfterItsLifetimeAndStopsPlaying)
 {
     system.loop = false;
