@@ -16,7 +16,7 @@ class LocalizationMaster final : public Dao::Master::MasterBase<LocalizationMode
 public:
     using MasterBase::MasterBase;
 
-    std::string DictionaryKey() override { return "Client.Game.Model.Master.LocalizationMaster"; }
+    std::string DictionaryKey() const override { return "Client.Game.Model.Master.LocalizationMaster"; }
 
     /// The first record in file order whose key is exactly `key`, or null;
     /// every answer, a missing one too, is remembered.

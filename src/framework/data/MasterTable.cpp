@@ -8,7 +8,7 @@
 
 namespace Client::Framework::Dao::Master {
 
-std::string MasterTable::DictionaryKey()
+std::string MasterTable::DictionaryKey() const
 {
     if (dictionaryKey.empty()) {
         int status = 0;

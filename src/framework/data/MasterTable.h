@@ -25,7 +25,7 @@ public:
 
     /// The table's full class name with "." between namespaces
     /// ("Client.Game.Model.Master.ItemMaster"), computed on first use.
-    virtual std::string DictionaryKey();
+    virtual std::string DictionaryKey() const;
     /// How many records the table holds.
     virtual std::size_t Count() const = 0;
 
@@ -34,7 +34,7 @@ public:
     static std::string DottedName(std::string cppName);
 
 private:
-    std::string dictionaryKey;
+    mutable std::string dictionaryKey;
 };
 
 } // namespace Client::Framework::Dao::Master

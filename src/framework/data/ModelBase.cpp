@@ -15,7 +15,7 @@ namespace {
 
 } // namespace
 
-std::string ModelBase::DictionaryKey()
+std::string ModelBase::DictionaryKey() const
 {
     if (dictionaryKey.empty()) {
         dictionaryKey = std::to_string(id);

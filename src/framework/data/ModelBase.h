@@ -49,7 +49,7 @@ public:
 
     /// The record's key in its table: the decimal text of `id`, cached on
     /// first use.
-    virtual std::string DictionaryKey();
+    virtual std::string DictionaryKey() const;
     /// Sets every field whose name equals a member of `dictionary`
     /// (case-sensitive); other members are ignored. Throws FieldError on a
     /// value its field cannot take.
@@ -105,7 +105,7 @@ private:
         }
     }
 
-    std::string dictionaryKey;
+    mutable std::string dictionaryKey;
 };
 
 } // namespace Client::Framework::Dao::Model
