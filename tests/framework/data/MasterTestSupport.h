@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -91,11 +93,16 @@ protected:
     }
 
     /// Steps frames until `done` holds; false when `frameLimit` frames pass
-    /// first (a broken test must not hang).
+    /// first (a broken test must not hang). Each frame also lets a little
+    /// real time pass, so a server on another thread can answer before the
+    /// requests' time-out in game time runs out on a busy machine.
     bool StepUntil(const std::function<bool()>& done, int frameLimit = 3000)
     {
         for (int frame = 0; frame < frameLimit && !done(); ++frame) {
             world->Step(1.0f / 60.0f);
+            if (Engine::WebRequest::RunningCount() > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
         }
         return done();
     }
