@@ -140,7 +140,8 @@ void ScrollRect::_SetContentPosition(Vector2 position)
 
 bool ScrollRect::HandlesPointerEvent(Type type) const
 {
-    return type == Type::BeginDrag || type == Type::Drag || type == Type::EndDrag || type == Type::PointerDown;
+    // Not pointer down: that would take presses away from the rows' buttons.
+    return type == Type::BeginDrag || type == Type::Drag || type == Type::EndDrag;
 }
 
 void ScrollRect::OnPointerEvent(Type type, PointerEventData& eventData)
@@ -151,13 +152,11 @@ void ScrollRect::OnPointerEvent(Type type, PointerEventData& eventData)
         return;
     }
     switch (type) {
-    case Type::PointerDown:
-        // A touch stops the glide, as a finger on a moving list does.
-        velocity = Vector2(0.0f);
-        break;
     case Type::BeginDrag: {
+        // From where the press began, so the content stays under the finger
+        // instead of losing the drag threshold.
         Vector2 local;
-        if (!view->ScreenPointToLocal(eventData.position, local)) {
+        if (!view->ScreenPointToLocal(eventData.pressPosition, local)) {
             return;
         }
         dragging = true;
