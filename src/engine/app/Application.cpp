@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/app/Gui.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -78,6 +80,60 @@ bool Application::OpenURL(const std::string& url)
     return runState.platform->OpenURL(url);
 }
 
+namespace {
+
+/// What one run of the game holds, declared in the order it must be torn
+/// down in reverse: the world (and its players) first, then audio, the
+/// renderer, and the platform that quits SDL last.
+struct Session {
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<World> world;
+    bool headless = true;
+
+    ~Session()
+    {
+        world.reset();
+        Audio::Close();
+        Haptics::Close();
+        Gui::SetTarget(nullptr);
+        renderer.reset();
+        platform.reset();
+    }
+};
+
+/// A window with a GL renderer when there is a display, else headless with
+/// the reason in the log.
+void _OpenPlatform(Session& session, bool wantHeadless)
+{
+    session.headless = wantHeadless;
+    if (!wantHeadless) {
+        session.platform = std::make_unique<SdlPlatform>(_EngineLog());
+        if (!session.platform->HasDisplay()) {
+            Log::Warning("No display is available: running headless (no window, fixed step)");
+            session.headless = true;
+        } else if (Window* window = session.platform->OpenWindow()) {
+            session.renderer = GlRenderer::Create(window, _EngineLog());
+            if (!session.renderer) {
+                Log::Warning("OpenGL 3.3 could not be started: running headless");
+                session.platform->CloseWindow();
+                session.headless = true;
+            }
+        } else {
+            Log::Warning("The window could not be opened: running headless");
+            session.headless = true;
+        }
+    }
+    if (session.headless) {
+        session.renderer = std::make_unique<NullRenderer>();
+    }
+    // Headless runs play through SDL's dummy driver, so players still report
+    // their playing state as in a window.
+    Audio::Open(session.headless ? Audio::Output::Dummy : Audio::Output::Auto);
+}
+
+} // namespace
+
 int Application::Run()
 {
     runState = RunState{};
@@ -93,56 +149,54 @@ int Application::Run()
     PlayerPrefs::Open(DataFolder::Root() / std::string(PlayerPrefs::FileName));
     Log::Info("Data folder: " + DataFolder::Root().string());
 
-    World world;
-    World::AddFrameStartHook([] { WebRequest::PollAll(); });
+    static const bool pollingHooked = [] {
+        World::AddFrameStartHook([] { WebRequest::PollAll(); });
+        return true;
+    }();
+    (void)pollingHooked;
 
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<Renderer> renderer;
-    bool headless = options.headless;
-    if (!headless) {
-        platform = std::make_unique<SdlPlatform>(_EngineLog());
-        if (!platform->HasDisplay()) {
-            Log::Warning("No display is available: running headless (no window, fixed step)");
-            headless = true;
-        } else if (Window* window = platform->OpenWindow()) {
-            renderer = GlRenderer::Create(window, _EngineLog());
-            if (!renderer) {
-                Log::Warning("OpenGL 3.3 could not be started: running headless");
-                platform->CloseWindow();
-                headless = true;
-            }
-        } else {
-            Log::Warning("The window could not be opened: running headless");
-            headless = true;
-        }
-    }
-    if (headless) {
-        renderer = std::make_unique<NullRenderer>();
+    Session session;
+    _OpenPlatform(session, options.headless);
+    if (session.headless) {
         options.fixedStep = true;
     }
-    runState.headless = headless;
-    runState.platform = platform.get();
+    runState.headless = session.headless;
+    runState.platform = session.platform.get();
+    session.world = std::make_unique<World>();
+    World& world = *session.world;
+    Renderer& renderer = *session.renderer;
 
-    Gui::SetTarget(renderer.get());
+    Gui::SetTarget(&renderer);
     world.SetRenderHook([&world, &renderer] {
-        renderer->BeginFrame(Color::Black());
+        renderer.BeginFrame(Color::Black());
         world.RunGuiPass();
-        renderer->EndFrame();
+        renderer.EndFrame();
     });
-    if (platform) {
-        platform->SetPauseCallback([&world](bool paused) { world.SetApplicationPaused(paused); });
+    if (session.platform) {
+        session.platform->SetPauseCallback([&world](bool paused) { world.SetApplicationPaused(paused); });
     }
-
     if (!world.LoadSceneImmediately(options.firstScene)) {
-        Gui::SetTarget(nullptr);
+        runState.platform = nullptr;
         return 2;
     }
 
+    const int frames = _Loop(session.platform.get(), world, renderer);
+    if (!options.screenshotPath.empty() && options.screenshotFrame < 0) {
+        _SaveScreenshot(renderer);
+    }
+    PlayerPrefs::Close(); // saves
+    runState.platform = nullptr;
+    Log::Info("Frames run: " + std::to_string(frames));
+    return runState.exitCode;
+}
+
+int Application::_Loop(SdlPlatform* platform, World& world, Renderer& renderer)
+{
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int frame = 0;
     while (!runState.quit && (options.frames < 0 || frame < options.frames)) {
-        if (platform && !headless && !platform->PumpEvents()) {
+        if (platform && !runState.headless && !platform->PumpEvents()) {
             break;
         }
         const auto now = Clock::now();
@@ -156,25 +210,22 @@ int Application::Run()
         world.Step(dt);
         frame += 1;
         if (!options.screenshotPath.empty() && frame == options.screenshotFrame) {
-            if (renderer->SavePng(options.screenshotPath)) {
-                Log::Info("Screenshot written: " + options.screenshotPath.string());
-            } else {
-                Log::Error("Screenshot could not be written: " + options.screenshotPath.string());
-            }
+            _SaveScreenshot(renderer);
         }
-        if (!headless && !options.fixedStep && Time::targetFrameRate() > 0) {
-            const auto frameEnd = now + std::chrono::duration<double>(1.0 / Time::targetFrameRate());
-            std::this_thread::sleep_until(frameEnd);
+        if (!runState.headless && !options.fixedStep && Time::targetFrameRate() > 0) {
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / Time::targetFrameRate()));
         }
     }
-    if (!options.screenshotPath.empty() && options.screenshotFrame < 0) {
-        renderer->SavePng(options.screenshotPath);
+    return frame;
+}
+
+void Application::_SaveScreenshot(Renderer& renderer)
+{
+    if (renderer.SavePng(options.screenshotPath)) {
+        Log::Info("Screenshot written: " + options.screenshotPath.string());
+    } else {
+        Log::Error("Screenshot could not be written: " + options.screenshotPath.string());
     }
-    PlayerPrefs::Close(); // saves
-    Gui::SetTarget(nullptr);
-    runState.platform = nullptr;
-    Log::Info("Frames run: " + std::to_string(frame));
-    return runState.exitCode;
 }
 
 } // namespace Engine

@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+class Renderer;
+class SdlPlatform;
+class World;
+
 /// How the game process runs (filled from the command line).
 struct ApplicationOptions {
     /// No window: null renderer, dummy audio, fixed step.
@@ -50,6 +54,9 @@ public:
     static bool OpenURL(const std::string& url);
 
 private:
+    int _Loop(SdlPlatform* platform, World& world, Renderer& renderer);
+    void _SaveScreenshot(Renderer& renderer);
+
     ApplicationOptions options;
 };
 
