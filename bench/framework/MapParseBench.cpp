@@ -1,7 +1,6 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
 #include "framework/data/tiled/TiledData.h"
@@ -26,19 +25,18 @@ std::string StageMap(int columns)
             data.push_back(tile);
         }
     }
-    const nlohmann::json map = {
-        {"height", Rows}, {"width", columns}, {"infinite", false}, {"orientation", "orthogonal"},
-        {"renderorder", "right-down"}, {"tiledversion", "1.0.3"}, {"tileheight", 58}, {"tilewidth", 58},
-        {"type", "map"}, {"version", 1}, {"nextobjectid", 1},
+    const nlohmann::json map = {{"height", Rows}, {"width", columns}, {"infinite", false},
+        {"orientation", "orthogonal"}, {"renderorder", "right-down"}, {"tiledversion", "1.0.3"}, {"tileheight", 58},
+        {"tilewidth", 58}, {"type", "map"}, {"version", 1}, {"nextobjectid", 1},
         {"properties", {{{"name", "bgm"}, {"type", "string"}, {"value", "548"}}}},
         {"layers",
             {{{"data", data}, {"height", Rows}, {"width", columns}, {"id", 1}, {"name", "cube"}, {"opacity", 1},
                 {"type", "tilelayer"}, {"visible", true}, {"x", 0}, {"y", 0},
                 {"properties", {{{"name", "goal"}, {"type", "int"}, {"value", columns - 3}}}}}}},
         {"tilesets",
-            {{{"columns", 8}, {"firstgid", 1}, {"image", "CubeTiledSheet.png"}, {"imageheight", 464}, {"imagewidth", 464},
-                {"margin", 0}, {"name", "CubeTiledSheet"}, {"spacing", 0}, {"tilecount", 64}, {"tileheight", 58},
-                {"tilewidth", 58}}}}};
+            {{{"columns", 8}, {"firstgid", 1}, {"image", "CubeTiledSheet.png"}, {"imageheight", 464},
+                {"imagewidth", 464}, {"margin", 0}, {"name", "CubeTiledSheet"}, {"spacing", 0}, {"tilecount", 64},
+                {"tileheight", 58}, {"tilewidth", 58}}}}};
     return map.dump();
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -131,7 +130,8 @@ BENCHMARK(BM_MasterBootLaterStart)->Unit(benchmark::kMillisecond);
 void BM_ParseAllTablesBaseline(benchmark::State& state)
 {
     std::vector<std::string> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CUBERUN_RESOURCE_DIR) / "Texts/Master")) {
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::filesystem::path(CUBERUN_RESOURCE_DIR) / "Texts/Master")) {
         texts.push_back(PackagedText(entry.path().stem().string()));
     }
     for (auto _ : state) {

@@ -17,8 +17,8 @@
 #include "game/model/master/CharaMaster.h"
 #include "game/model/master/CubeItemMaster.h"
 #include "game/model/master/EquipmentMaster.h"
-#include "game/model/master/GachaMaster.h"
 #include "game/model/master/GachaLotMaster.h"
+#include "game/model/master/GachaMaster.h"
 #include "game/model/master/HogeMaster.h"
 #include "game/model/master/ItemMaster.h"
 #include "game/model/master/LoginBonusMaster.h"
@@ -37,13 +37,9 @@ namespace {
 
 using namespace Client::Game::Model::Master;
 
-template <typename Table>
-void Read(const Table&)
-{
-}
+template <typename Table> void Read(const Table&) { }
 
-template <typename Call>
-void Refusable(Call call)
+template <typename Call> void Refusable(Call call)
 {
     try {
         call();
@@ -116,8 +112,7 @@ void Read(const Client::Framework::Localizations::LocalizationMaster& table)
     }
 }
 
-template <typename Table>
-void Build(const nlohmann::json& list)
+template <typename Table> void Build(const nlohmann::json& list)
 {
     try {
         const Table table(list);

@@ -19,8 +19,14 @@ Master::MasterTable* Heap::Get(const std::string& name) const
     return found == data.end() ? nullptr : found->second.get();
 }
 
-bool Heap::HasKey(const std::string& name) const { return data.contains(name); }
+bool Heap::HasKey(const std::string& name) const
+{
+    return data.contains(name);
+}
 
-void Heap::AllClear() { data.clear(); }
+void Heap::AllClear()
+{
+    data.clear();
+}
 
 } // namespace Client::Framework::Dao

@@ -19,18 +19,17 @@ struct Language {
 };
 
 // The platform's language names with the codes the application reports.
-constexpr std::array Languages = {
-    Language{"af", "Afrikaans"}, Language{"ar", "Arabic"}, Language{"eu", "Basque"}, Language{"be", "Belarusian"},
-    Language{"bg", "Bulgarian"}, Language{"ca", "Catalan"}, Language{"zh", "Chinese"}, Language{"cs", "Czech"},
-    Language{"da", "Danish"}, Language{"nl", "Dutch"}, Language{"en", "English"}, Language{"et", "Estonian"},
-    Language{"fo", "Faroese"}, Language{"fi", "Finnish"}, Language{"fr", "French"}, Language{"de", "German"},
-    Language{"el", "Greek"}, Language{"he", "Hebrew"}, Language{"hu", "Hungarian"}, Language{"is", "Icelandic"},
-    Language{"id", "Indonesian"}, Language{"it", "Italian"}, Language{"ja", "Japanese"}, Language{"ko", "Korean"},
-    Language{"lv", "Latvian"}, Language{"lt", "Lithuanian"}, Language{"nb", "Norwegian"}, Language{"no", "Norwegian"},
-    Language{"pl", "Polish"}, Language{"pt", "Portuguese"}, Language{"ro", "Romanian"}, Language{"ru", "Russian"},
-    Language{"sh", "SerboCroatian"}, Language{"sk", "Slovak"}, Language{"sl", "Slovenian"}, Language{"es", "Spanish"},
-    Language{"sv", "Swedish"}, Language{"th", "Thai"}, Language{"tr", "Turkish"}, Language{"uk", "Ukrainian"},
-    Language{"vi", "Vietnamese"}, Language{"zh-Hans", "ChineseSimplified"},
+constexpr std::array Languages = {Language{"af", "Afrikaans"}, Language{"ar", "Arabic"}, Language{"eu", "Basque"},
+    Language{"be", "Belarusian"}, Language{"bg", "Bulgarian"}, Language{"ca", "Catalan"}, Language{"zh", "Chinese"},
+    Language{"cs", "Czech"}, Language{"da", "Danish"}, Language{"nl", "Dutch"}, Language{"en", "English"},
+    Language{"et", "Estonian"}, Language{"fo", "Faroese"}, Language{"fi", "Finnish"}, Language{"fr", "French"},
+    Language{"de", "German"}, Language{"el", "Greek"}, Language{"he", "Hebrew"}, Language{"hu", "Hungarian"},
+    Language{"is", "Icelandic"}, Language{"id", "Indonesian"}, Language{"it", "Italian"}, Language{"ja", "Japanese"},
+    Language{"ko", "Korean"}, Language{"lv", "Latvian"}, Language{"lt", "Lithuanian"}, Language{"nb", "Norwegian"},
+    Language{"no", "Norwegian"}, Language{"pl", "Polish"}, Language{"pt", "Portuguese"}, Language{"ro", "Romanian"},
+    Language{"ru", "Russian"}, Language{"sh", "SerboCroatian"}, Language{"sk", "Slovak"}, Language{"sl", "Slovenian"},
+    Language{"es", "Spanish"}, Language{"sv", "Swedish"}, Language{"th", "Thai"}, Language{"tr", "Turkish"},
+    Language{"uk", "Ukrainian"}, Language{"vi", "Vietnamese"}, Language{"zh-Hans", "ChineseSimplified"},
     Language{"zh-Hant", "ChineseTraditional"}, Language{"", "Unknown"}};
 
 std::string ReplaceLineBreaks(std::string text)
@@ -60,15 +59,21 @@ void LocalizeManager::Initialize()
         return;
     }
     Engine::Log::Info("Localize Count[" + std::to_string(_master->Count()) + "]");
-    const std::string stored =
-        Core::PlayerPrefsEx::GetString(std::string(SaveKeyNames.Name(SaveKey::SelectSystemLanguage)));
+    const std::string stored
+        = Core::PlayerPrefsEx::GetString(std::string(SaveKeyNames.Name(SaveKey::SelectSystemLanguage)));
     _selectLanguage = !stored.empty() && IsLanguageName(stored) ? stored : DeviceLanguage();
     ready = true;
 }
 
-bool LocalizeManager::IsExist(const std::string& key) const { return _master && _master->Get(key) != nullptr; }
+bool LocalizeManager::IsExist(const std::string& key) const
+{
+    return _master && _master->Get(key) != nullptr;
+}
 
-std::string LocalizeManager::GetText(const std::string& key) const { return GetText(key, std::vector<Core::FormatArg>{}); }
+std::string LocalizeManager::GetText(const std::string& key) const
+{
+    return GetText(key, std::vector<Core::FormatArg>{});
+}
 
 std::string LocalizeManager::GetText(const std::string& key, const std::vector<Core::FormatArg>& replacement) const
 {
@@ -119,7 +124,10 @@ std::string LocalizeManager::LanguageFromCode(std::string_view code)
     return "Unknown";
 }
 
-std::string LocalizeManager::DeviceLanguage() { return LanguageFromCode(Engine::Application::systemLanguage()); }
+std::string LocalizeManager::DeviceLanguage()
+{
+    return LanguageFromCode(Engine::Application::systemLanguage());
+}
 
 bool LocalizeManager::IsLanguageName(std::string_view name)
 {

@@ -23,8 +23,7 @@ class LocalizationMaster;
 class LocalizeManager final : public GameSingleton<LocalizeManager> {
 public:
     enum class SaveKey { SelectSystemLanguage = 0 };
-    static constexpr auto SaveKeyNames =
-        Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, SelectSystemLanguage));
+    static constexpr auto SaveKeyNames = Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, SelectSystemLanguage));
 
     /// Set by the first `Initialize` that finds the localization table.
     bool IsReady() const { return ready; }
@@ -41,11 +40,13 @@ public:
     std::string GetText(const std::string& key) const;
     std::string GetText(const std::string& key, const std::vector<Core::FormatArg>& replacement) const;
     template <typename First, typename... Rest>
-        requires(std::constructible_from<Core::FormatArg, First> && (std::constructible_from<Core::FormatArg, Rest> && ...))
-    std::string GetText(const std::string& key, First&& first, Rest&&... rest) const
+    requires(std::constructible_from<Core::FormatArg, First> && (std::constructible_from<Core::FormatArg, Rest> && ...))
+        std::string GetText(const std::string& key, First&& first, Rest&&... rest)
+    const
     {
-        return GetText(key, std::vector<Core::FormatArg>{Core::FormatArg(std::forward<First>(first)),
-                                Core::FormatArg(std::forward<Rest>(rest))...});
+        return GetText(key,
+            std::vector<Core::FormatArg>{
+                Core::FormatArg(std::forward<First>(first)), Core::FormatArg(std::forward<Rest>(rest))...});
     }
 
     /// Chooses a language and stores its name under "SelectSystemLanguage".

@@ -46,11 +46,20 @@ void LocalizeObserver::UpdateText(const std::string& str)
     initialized = true;
 }
 
-void LocalizeObserver::OverrideText(const std::string& text) { UpdateText(text); }
+void LocalizeObserver::OverrideText(const std::string& text)
+{
+    UpdateText(text);
+}
 
-void LocalizeObserver::Start() { _TryFill(); }
+void LocalizeObserver::Start()
+{
+    _TryFill();
+}
 
-void LocalizeObserver::Update() { _TryFill(); }
+void LocalizeObserver::Update()
+{
+    _TryFill();
+}
 
 void LocalizeObserver::_TryFill()
 {

@@ -15,8 +15,7 @@ namespace Client::Framework::Dao::Master {
 /// Base of every master table: the records of one JSON array, keyed by
 /// their `DictionaryKey` (the decimal text of the id) and kept in file
 /// order. Tables are read-only once built.
-template <typename T>
-class MasterBase : public MasterTable {
+template <typename T> class MasterBase : public MasterTable {
     static_assert(std::is_base_of_v<Model::ModelBase, T>, "records derive from ModelBase");
 
 public:
@@ -64,11 +63,7 @@ public:
     }
 
     /// No filtering is offered: always null.
-    template <typename... Args>
-    const T* Where(const Args&...) const
-    {
-        return nullptr;
-    }
+    template <typename... Args> const T* Where(const Args&...) const { return nullptr; }
 
     std::size_t Count() const override { return records.size(); }
 

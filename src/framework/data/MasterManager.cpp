@@ -20,7 +20,10 @@ namespace {
 constexpr std::string_view FrameworkMasterNamespace = "Client.Framework.Dao.Master";
 constexpr std::string_view VersionSuffix = "Version";
 
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
+std::string TrueFalse(bool value)
+{
+    return value ? "True" : "False";
+}
 
 } // namespace
 
@@ -112,8 +115,8 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
         const std::string versionKey = name + std::string(VersionSuffix);
         const bool exists = daoLoader->ExistFile(name);
         const int localVersion = Core::PlayerPrefsEx::GetInt(versionKey, 0);
-        Engine::Log::Info("Sync Master: " + name + " / ver:" + std::to_string(master.version) + " / Exist:" +
-            TrueFalse(exists) + " / local ver:" + std::to_string(localVersion));
+        Engine::Log::Info("Sync Master: " + name + " / ver:" + std::to_string(master.version)
+            + " / Exist:" + TrueFalse(exists) + " / local ver:" + std::to_string(localVersion));
         if (forceUpdate || !exists || localVersion < master.version) {
             daoLoader->SaveMaster(name, [progress, name, versionKey, version = master.version](bool result) {
                 Engine::Log::Info("Load Master from Server:" + name + " / result:" + TrueFalse(result));
@@ -141,7 +144,8 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
         // The copies report through callbacks that may never come or may
         // all come back failed; either way the start-up must go on.
         if (progress->answered >= count || Engine::Time::time() - startedAt >= SyncTimeOut) {
-            Engine::Log::Error("Sync Master failed: " + std::to_string(progress->loaded) + " / " + std::to_string(count));
+            Engine::Log::Error(
+                "Sync Master failed: " + std::to_string(progress->loaded) + " / " + std::to_string(count));
             onSynced(false);
             co_return;
         }
@@ -166,12 +170,14 @@ void MasterManager::LoadAll(Callback onLoaded)
     onLoaded();
 }
 
-bool MasterManager::CreateHeap(const std::string& masterName, const std::string& json, const std::string& masterNamespace)
+bool MasterManager::CreateHeap(
+    const std::string& masterName, const std::string& json, const std::string& masterNamespace)
 {
     const std::string fullName = masterNamespace + "." + masterName;
     const MasterRegistry::Factory* factory = MasterRegistry::Find(fullName);
     if (!factory) {
-        Engine::Log::Assert(false, masterName + " Classが定義されてない、もしくはnamespaceが違います![" + fullName + "]");
+        Engine::Log::Assert(
+            false, masterName + " Classが定義されてない、もしくはnamespaceが違います![" + fullName + "]");
         return false;
     }
     if (!*factory) {

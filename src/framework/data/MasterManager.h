@@ -86,11 +86,7 @@ public:
 
     /// The registered table named after T's class (without namespace), or
     /// null.
-    template <typename T>
-    static T* Get()
-    {
-        return dynamic_cast<T*>(Heap::Instance().Get(TypeName<T>()));
-    }
+    template <typename T> static T* Get() { return dynamic_cast<T*>(Heap::Instance().Get(TypeName<T>())); }
 
     /// The loader mode of a settings text; `Local` for anything else.
     static LoaderType ParseLoaderType(std::string_view text);

@@ -7,7 +7,10 @@ void MasterRegistry::Register(const std::string& fullName, Factory factory)
     _Factories()[fullName] = std::move(factory);
 }
 
-bool MasterRegistry::Has(const std::string& fullName) { return _Factories().contains(fullName); }
+bool MasterRegistry::Has(const std::string& fullName)
+{
+    return _Factories().contains(fullName);
+}
 
 const MasterRegistry::Factory* MasterRegistry::Find(const std::string& fullName)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -9,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
 #include "framework/data/MasterTable.h"
@@ -31,8 +30,7 @@ public:
     static void Register(const std::string& fullName, Factory factory);
 
     /// Registers T under its own full class name.
-    template <typename T>
-    static void Register()
+    template <typename T> static void Register()
     {
         Register(FullNameOf<T>(), [](const nlohmann::json& list) { return std::make_unique<T>(list); });
     }
@@ -43,8 +41,7 @@ public:
     static const Factory* Find(const std::string& fullName);
 
     /// T's full class name with "." between namespaces.
-    template <typename T>
-    static std::string FullNameOf()
+    template <typename T> static std::string FullNameOf()
     {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> demangled(

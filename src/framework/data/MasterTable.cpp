@@ -1,10 +1,10 @@
 #include "framework/data/MasterTable.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace Client::Framework::Dao::Master {
 

@@ -10,7 +10,8 @@ namespace {
 
 [[noreturn]] void Refuse(std::string_view field, const nlohmann::json& value, std::string_view wanted)
 {
-    throw ModelBase::FieldError("field " + std::string(field) + " cannot take " + value.dump() + " as " + std::string(wanted));
+    throw ModelBase::FieldError(
+        "field " + std::string(field) + " cannot take " + value.dump() + " as " + std::string(wanted));
 }
 
 } // namespace

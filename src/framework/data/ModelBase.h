@@ -72,8 +72,7 @@ protected:
     virtual const FieldList& _Fields() const = 0;
 
     /// A field bound to `member` of `Derived`.
-    template <typename Derived, typename Member>
-    static Field _Bind(std::string_view name, Member Derived::*member)
+    template <typename Derived, typename Member> static Field _Bind(std::string_view name, Member Derived::*member)
     {
         return Field{name,
             [member, name](ModelBase& record, const nlohmann::json& value) {
@@ -83,15 +82,13 @@ protected:
     }
 
     /// `Clone` for a record type constructible from a dictionary.
-    template <typename Derived>
-    std::unique_ptr<ModelBase> _CloneAs() const
+    template <typename Derived> std::unique_ptr<ModelBase> _CloneAs() const
     {
         return std::make_unique<Derived>(ToDict());
     }
 
 private:
-    template <typename T>
-    static T _Convert(const nlohmann::json& value, std::string_view field)
+    template <typename T> static T _Convert(const nlohmann::json& value, std::string_view field)
     {
         if constexpr (std::is_same_v<T, int>) {
             return ToInt(value, field);

@@ -7,7 +7,10 @@
 
 namespace Client::Framework::Dao {
 
-void ResoucesDaoLoader::Initialize() { savePath = (Engine::DataFolder::Root() / CacheFolder).string(); }
+void ResoucesDaoLoader::Initialize()
+{
+    savePath = (Engine::DataFolder::Root() / CacheFolder).string();
+}
 
 std::string ResoucesDaoLoader::GetFilePath(const std::string& fileName)
 {
@@ -22,7 +25,10 @@ bool ResoucesDaoLoader::ExistFile(const std::string& fileName)
     return CheckMasterName(fileName) && Engine::DataFolder::Exists(_Relative(fileName));
 }
 
-void ResoucesDaoLoader::SaveRootMaster(CompletedCallback onCompleted) { SaveMaster("RootMaster", std::move(onCompleted)); }
+void ResoucesDaoLoader::SaveRootMaster(CompletedCallback onCompleted)
+{
+    SaveMaster("RootMaster", std::move(onCompleted));
+}
 
 void ResoucesDaoLoader::SaveMaster(const std::string& file, CompletedCallback onCompleted)
 {
@@ -92,6 +98,9 @@ void ResoucesDaoLoader::LoadJson(const std::string& masterName, LoadedCallback o
     onLoaded(json);
 }
 
-std::string ResoucesDaoLoader::_Relative(const std::string& fileName) { return std::string(CacheFolder) + "/" + fileName; }
+std::string ResoucesDaoLoader::_Relative(const std::string& fileName)
+{
+    return std::string(CacheFolder) + "/" + fileName;
+}
 
 } // namespace Client::Framework::Dao

@@ -9,11 +9,20 @@
 
 namespace Client::Framework::Dao {
 
-std::string ServerDaoLoader::RootMasterURL() const { return Servers::ServerConfig::MasterURL() + std::string(RootMasterPath); }
+std::string ServerDaoLoader::RootMasterURL() const
+{
+    return Servers::ServerConfig::MasterURL() + std::string(RootMasterPath);
+}
 
-std::string ServerDaoLoader::MasterURL() const { return Servers::ServerConfig::MasterURL() + std::string(MasterPath); }
+std::string ServerDaoLoader::MasterURL() const
+{
+    return Servers::ServerConfig::MasterURL() + std::string(MasterPath);
+}
 
-void ServerDaoLoader::Initialize() { path = (Engine::DataFolder::Root() / CacheFolder).string(); }
+void ServerDaoLoader::Initialize()
+{
+    path = (Engine::DataFolder::Root() / CacheFolder).string();
+}
 
 std::string ServerDaoLoader::GetFilePath(const std::string& fileName)
 {
@@ -51,23 +60,24 @@ void ServerDaoLoader::SaveMaster(const std::string& file, CompletedCallback onCo
     // The answer may come after this loader is gone (the manager switched
     // loaders), so the callback keeps copies only.
     const std::string filePath = GetFilePath(file);
-    Core::Restful::Instance().GET(address, [file, filePath, onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
-        Engine::Log::Info("Load Master Loaded => " + response.text());
-        if (!response.isDone() || !response.error().empty() || response.text().empty()) {
-            onCompleted(false);
-            return;
-        }
-        // A garbled answer must not replace a good copy: the version stored
-        // with it would stop the table from ever being fetched again.
-        const nlohmann::json parsed = nlohmann::json::parse(response.text(), nullptr, false);
-        if (!parsed.is_array()) {
-            Engine::Log::Error("Master[" + file + "] from the server is not a list");
-            onCompleted(false);
-            return;
-        }
-        Engine::Log::Info("Save Local Master file => " + filePath);
-        onCompleted(Engine::DataFolder::WriteAllText(_Relative(file), response.text()));
-    });
+    Core::Restful::Instance().GET(
+        address, [file, filePath, onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
+            Engine::Log::Info("Load Master Loaded => " + response.text());
+            if (!response.isDone() || !response.error().empty() || response.text().empty()) {
+                onCompleted(false);
+                return;
+            }
+            // A garbled answer must not replace a good copy: the version stored
+            // with it would stop the table from ever being fetched again.
+            const nlohmann::json parsed = nlohmann::json::parse(response.text(), nullptr, false);
+            if (!parsed.is_array()) {
+                Engine::Log::Error("Master[" + file + "] from the server is not a list");
+                onCompleted(false);
+                return;
+            }
+            Engine::Log::Info("Save Local Master file => " + filePath);
+            onCompleted(Engine::DataFolder::WriteAllText(_Relative(file), response.text()));
+        });
 }
 
 void ServerDaoLoader::LoadJson(const std::string& masterName, LoadedCallback onLoaded)
@@ -85,6 +95,9 @@ void ServerDaoLoader::LoadJson(const std::string& masterName, LoadedCallback onL
     onLoaded(*text);
 }
 
-std::string ServerDaoLoader::_Relative(const std::string& fileName) { return std::string(CacheFolder) + "/" + fileName + ".json"; }
+std::string ServerDaoLoader::_Relative(const std::string& fileName)
+{
+    return std::string(CacheFolder) + "/" + fileName + ".json";
+}
 
 } // namespace Client::Framework::Dao

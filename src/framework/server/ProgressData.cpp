@@ -10,7 +10,10 @@ namespace Client::Framework::Servers {
 
 using Core::PlayerPrefsEx;
 
-std::int64_t ProgressData::Now() { return clock ? clock() : Core::Utility::GetUnixTime(); }
+std::int64_t ProgressData::Now()
+{
+    return clock ? clock() : Core::Utility::GetUnixTime();
+}
 
 void ProgressData::SetOnce(const std::string& k, std::int64_t interval)
 {
@@ -46,7 +49,10 @@ void ProgressData::UpdateRepeat(const std::string& k)
     }
 }
 
-bool ProgressData::HasKey(const std::string& k) { return _GetProgressWork(k) != nullptr; }
+bool ProgressData::HasKey(const std::string& k)
+{
+    return _GetProgressWork(k) != nullptr;
+}
 
 bool ProgressData::IsFinished(const std::string& k)
 {
@@ -105,10 +111,14 @@ std::optional<ProgressData::ProgressWork> ProgressData::LoadWork(const std::stri
         return std::nullopt;
     }
     return ProgressWork(*type, PlayerPrefsEx::GetInt(Key(SaveKey::ProgressStartTime, k)),
-        PlayerPrefsEx::GetInt(Key(SaveKey::ProgressFinishTime, k)), PlayerPrefsEx::GetFloat(Key(SaveKey::ProgressInterval, k)));
+        PlayerPrefsEx::GetInt(Key(SaveKey::ProgressFinishTime, k)),
+        PlayerPrefsEx::GetFloat(Key(SaveKey::ProgressInterval, k)));
 }
 
-std::string ProgressData::Key(SaveKey field, const std::string& k) { return std::string(SaveKeyNames.Name(field)) + k; }
+std::string ProgressData::Key(SaveKey field, const std::string& k)
+{
+    return std::string(SaveKeyNames.Name(field)) + k;
+}
 
 ProgressData::ProgressWork* ProgressData::_GetProgressWork(const std::string& k)
 {

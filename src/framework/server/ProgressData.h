@@ -48,7 +48,10 @@ public:
 
         ProgressWork() = default;
         ProgressWork(ProgressType workType, std::int64_t start, std::int64_t finish, float seconds)
-            : type(workType), finishTime(finish), startTime(start), interval(seconds)
+            : type(workType)
+            , finishTime(finish)
+            , startTime(start)
+            , interval(seconds)
         {
         }
     };

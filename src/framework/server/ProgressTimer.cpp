@@ -133,7 +133,10 @@ void ProgressTimer::ClearKey(const std::string& k)
     DeleteKeyList(k);
 }
 
-int ProgressTimer::GetProgressCount() const { return static_cast<int>(order.size()); }
+int ProgressTimer::GetProgressCount() const
+{
+    return static_cast<int>(order.size());
+}
 
 std::string ProgressTimer::GetProgressKeyByIndex(int i) const
 {
@@ -184,7 +187,10 @@ void ProgressTimer::ForceUpdate()
     }
 }
 
-void ProgressTimer::Update() { ForceUpdate(); }
+void ProgressTimer::Update()
+{
+    ForceUpdate();
+}
 
 void ProgressTimer::_Add(const std::string& k, const ProgressWork& work)
 {

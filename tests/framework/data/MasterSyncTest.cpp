@@ -40,8 +40,8 @@ protected:
     void WriteRoot(int fruitVersion, int shelfVersion)
     {
         WriteResource("Texts/Master/RootMaster.json",
-            R"([{"id":1,"masterName":"FruitMaster","version":)" + std::to_string(fruitVersion) +
-                R"(},{"id":2,"masterName":"ShelfMaster","version":)" + std::to_string(shelfVersion) + "}]");
+            R"([{"id":1,"masterName":"FruitMaster","version":)" + std::to_string(fruitVersion)
+                + R"(},{"id":2,"masterName":"ShelfMaster","version":)" + std::to_string(shelfVersion) + "}]");
     }
 
     BootResult BootFruit()
@@ -155,7 +155,8 @@ TEST_F(MasterSyncTest, TablesAreAbsentUntilLoadAllAndAMissingCacheIsSkipped)
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(manager.Loaded());
     EXPECT_EQ(MasterManager::Get<FruitMaster>(), nullptr);
-    EXPECT_TRUE(log->HasAt(Engine::Log::Level::Warning, "Master[" + (dataRoot / "Master" / "FruitMaster").string() + "]がありません"));
+    EXPECT_TRUE(log->HasAt(
+        Engine::Log::Level::Warning, "Master[" + (dataRoot / "Master" / "FruitMaster").string() + "]がありません"));
 }
 
 TEST_F(MasterSyncTest, AMissingPackagedTableFailsItsCopyAndTheSyncReportsIt)

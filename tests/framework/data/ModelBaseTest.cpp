@@ -162,7 +162,8 @@ TEST_F(CreateHeapTest, BadTablesAreSkippedWithTheirLogLine)
         {"FruitMaster", R"({"id":1})", "CreateHeap failed:FruitMaster / the JSON is not a list"},
         {"FruitMaster", R"([{"id":1,)", nullptr},
         {"FruitMaster", R"([{"id":1,"fresh":"yes"}])", nullptr},
-        {"AppleMaster", R"([])", "AppleMaster Classが定義されてない、もしくはnamespaceが違います![Tests.Master.AppleMaster]"},
+        {"AppleMaster", R"([])",
+            "AppleMaster Classが定義されてない、もしくはnamespaceが違います![Tests.Master.AppleMaster]"},
     };
     for (const Case& c : cases) {
         log->Clear();
@@ -172,7 +173,8 @@ TEST_F(CreateHeapTest, BadTablesAreSkippedWithTheirLogLine)
             EXPECT_TRUE(log->Has(c.line)) << c.json;
         } else {
             EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [](const auto& line) {
-                return line.first == Engine::Log::Level::Error && line.second.rfind("CreateHeap failed:FruitMaster / ", 0) == 0;
+                return line.first == Engine::Log::Level::Error
+                    && line.second.rfind("CreateHeap failed:FruitMaster / ", 0) == 0;
             })) << c.json;
         }
     }

@@ -29,8 +29,8 @@ protected:
         MasterWorld::SetUp();
         Tests::Master::RegisterFruitTables();
         UsePrivateResources();
-        const std::string root =
-            R"([{"id":1,"masterName":"FruitMaster","version":1},{"id":2,"masterName":"ShelfMaster","version":1}])";
+        const std::string root
+            = R"([{"id":1,"masterName":"FruitMaster","version":1},{"id":2,"masterName":"ShelfMaster","version":1}])";
         WriteResource("Texts/Master/RootMaster.json", root);
         WriteResource("Texts/Master/FruitMaster.json", R"([{"id":1,"name":"packaged"}])");
         WriteResource("Texts/Master/ShelfMaster.json", R"([{"id":1,"name":"packaged"}])");

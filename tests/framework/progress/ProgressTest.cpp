@@ -65,7 +65,8 @@ TEST_F(ProgressTest, RepeatCountsWholeIntervalsUpToTheFinish)
         const std::int64_t start = now;
         progress.SetRepeat("refill", c.totalTime, c.interval);
         now = start + c.elapsed;
-        EXPECT_EQ(progress.GetAddNum("refill"), c.expected) << c.totalTime << "/" << c.interval << " after " << c.elapsed;
+        EXPECT_EQ(progress.GetAddNum("refill"), c.expected)
+            << c.totalTime << "/" << c.interval << " after " << c.elapsed;
         // Restarting the count moves the start to now.
         progress.UpdateRepeat("refill");
         EXPECT_EQ(progress.GetAddNum("refill"), 0);
@@ -149,7 +150,8 @@ TEST_F(ProgressTest, TimersReportPassedIntervalsEveryFrameAndSurviveARestart)
     ASSERT_EQ(timer.GetProgressCount(), 3);
 
     std::vector<std::pair<std::string, int>> reports;
-    const int id = timer.onFinished.Subscribe([&](const std::string& key, int count) { reports.emplace_back(key, count); });
+    const int id
+        = timer.onFinished.Subscribe([&](const std::string& key, int count) { reports.emplace_back(key, count); });
     now = start + 20;
     world->StepFrames(2);
     EXPECT_TRUE(reports.empty());

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "framework/core/util/EnumNames.h"
@@ -27,8 +26,7 @@ namespace {
 
 using namespace Client::Game::Model::Master;
 
-template <typename Table>
-Table Packaged(const std::string& name)
+template <typename Table> Table Packaged(const std::string& name)
 {
     std::ifstream in(std::filesystem::path(CUBERUN_RESOURCE_DIR) / "Texts/Master" / (name + ".json"), std::ios::binary);
     std::ostringstream text;
@@ -137,7 +135,8 @@ TEST_F(ContentTest, ScenarioLabelsTheGameNamesExistAndEveryScriptEnds)
         // Running from a label must reach an end before the next label.
         bool ended = false;
         for (std::size_t j = i + 1; j < rows.size() && rows[j]->command != "Label"; ++j) {
-            ended = ended || rows[j]->command == "End" || rows[j]->command == "SceneLoad" || rows[j]->command == "StayEnd";
+            ended = ended || rows[j]->command == "End" || rows[j]->command == "SceneLoad"
+                || rows[j]->command == "StayEnd";
         }
         EXPECT_TRUE(ended) << rows[i]->arg1;
     }
@@ -164,7 +163,8 @@ TEST_F(ContentTest, TheRootTableListsEveryPackagedTableOnce)
         EXPECT_TRUE(listed.insert(master->masterName).second) << master->masterName;
         EXPECT_GT(master->version, 0) << master->masterName;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CUBERUN_RESOURCE_DIR) / "Texts/Master")) {
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::filesystem::path(CUBERUN_RESOURCE_DIR) / "Texts/Master")) {
         const std::string name = entry.path().stem().string();
         if (name != "RootMaster") {
             EXPECT_TRUE(listed.contains(name)) << name << " is packaged but not listed";

@@ -44,8 +44,8 @@ protected:
 
     int CountPrefix(const std::string& prefix) const
     {
-        return static_cast<int>(std::count_if(log->lines.begin(), log->lines.end(),
-            [&](const auto& line) { return line.second.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(std::count_if(
+            log->lines.begin(), log->lines.end(), [&](const auto& line) { return line.second.rfind(prefix, 0) == 0; }));
     }
 };
 

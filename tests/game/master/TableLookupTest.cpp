@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -30,8 +29,7 @@ using Client::Game::Model::ItemInventoryModel;
 using Client::Game::Model::ItemProduct;
 using nlohmann::json;
 
-template <typename Table>
-Table Build(const char* text)
+template <typename Table> Table Build(const char* text)
 {
     return Table(json::parse(text));
 }
@@ -55,7 +53,8 @@ TEST(TableLookupTest, EquipmentIsFoundByItemIdAndItemZeroIsNone)
 
 TEST(TableLookupTest, EnumerationTextsAreCaseSensitiveMemberNames)
 {
-    const auto items = Build<ItemMaster>(R"([{"id":10,"type":"Gem"},{"id":11,"type":"gem"},{"id":12,"type":"Equipment"}])");
+    const auto items
+        = Build<ItemMaster>(R"([{"id":10,"type":"Gem"},{"id":11,"type":"gem"},{"id":12,"type":"Equipment"}])");
     EXPECT_EQ(items.Get(10)->GetItemType(), ItemModel::ItemType::Gem);
     EXPECT_EQ(items.Get(12)->GetItemType(), ItemModel::ItemType::Equipment);
     EXPECT_THROW((void)items.Get(11)->GetItemType(), std::invalid_argument);
@@ -114,14 +113,16 @@ TEST(TableLookupTest, ListAndPairLookupsKeepFileOrder)
     EXPECT_EQ(bonuses.Get(2, 1)->productId, 90);
     EXPECT_EQ(bonuses.Get(2, 2), nullptr);
 
-    const auto vars = Build<ScriptVarMaster>(R"([{"id":1,"key":"b"},{"id":2,"key":"a"},{"id":3,"key":"b","value":"later"}])");
+    const auto vars
+        = Build<ScriptVarMaster>(R"([{"id":1,"key":"b"},{"id":2,"key":"a"},{"id":3,"key":"b","value":"later"}])");
     EXPECT_EQ(vars.Keys(), (std::vector<std::string>{"b", "a", "b"}));
     EXPECT_EQ(vars.Get("b")->id, 1);
 }
 
 TEST(TableLookupTest, ScriptRowsAreReadByPositionNotById)
 {
-    const auto script = Build<ScriptCommandMaster>(R"([{"id":50,"command":"Label","arg1":"Start"},{"id":7,"command":"End"}])");
+    const auto script
+        = Build<ScriptCommandMaster>(R"([{"id":50,"command":"Label","arg1":"Start"},{"id":7,"command":"End"}])");
     EXPECT_EQ(script.Get(0)->id, 50);
     EXPECT_EQ(script.Get(1)->command, "End");
     EXPECT_THROW((void)script.Get(2), std::out_of_range);

@@ -19,10 +19,19 @@ const Framework::Dao::Model::ModelBase::FieldList& BattleParamModel::_Fields() c
     return fields;
 }
 
-BattleParamModel::Attribute BattleParamModel::GetAttribute() const { return MasterText::ParseEnum(AttributeNames, attribute, "Attribute"); }
+BattleParamModel::Attribute BattleParamModel::GetAttribute() const
+{
+    return MasterText::ParseEnum(AttributeNames, attribute, "Attribute");
+}
 
-BattleParamModel::AttackType BattleParamModel::GetAttackType() const { return MasterText::ParseEnum(AttackTypeNames, attackType, "AttackType"); }
+BattleParamModel::AttackType BattleParamModel::GetAttackType() const
+{
+    return MasterText::ParseEnum(AttackTypeNames, attackType, "AttackType");
+}
 
-int BattleParamModel::Defeince(AttackType type) const { return type == AttackType::Magic ? magicDefence : physDefence; }
+int BattleParamModel::Defeince(AttackType type) const
+{
+    return type == AttackType::Magic ? magicDefence : physDefence;
+}
 
 } // namespace Client::Game::Model::Master

@@ -13,15 +13,11 @@ namespace Client::Game::Model::Master {
 class BattleParamModel final : public Framework::Dao::Model::ModelBase {
 public:
     enum class Attribute { Sord = 0, Arms = 1, Fire = 2, Ice = 3 };
-    static constexpr auto AttributeNames = Framework::Core::EnumNames<Attribute>::Of(
-        CUBERUN_ENUM_NAME(Attribute, Sord),
-        CUBERUN_ENUM_NAME(Attribute, Arms),
-        CUBERUN_ENUM_NAME(Attribute, Fire),
-        CUBERUN_ENUM_NAME(Attribute, Ice));
+    static constexpr auto AttributeNames = Framework::Core::EnumNames<Attribute>::Of(CUBERUN_ENUM_NAME(Attribute, Sord),
+        CUBERUN_ENUM_NAME(Attribute, Arms), CUBERUN_ENUM_NAME(Attribute, Fire), CUBERUN_ENUM_NAME(Attribute, Ice));
     enum class AttackType { Phys = 0, Magic = 1 };
     static constexpr auto AttackTypeNames = Framework::Core::EnumNames<AttackType>::Of(
-        CUBERUN_ENUM_NAME(AttackType, Phys),
-        CUBERUN_ENUM_NAME(AttackType, Magic));
+        CUBERUN_ENUM_NAME(AttackType, Phys), CUBERUN_ENUM_NAME(AttackType, Magic));
 
     BattleParamModel() = default;
     explicit BattleParamModel(const Dictionary& dictionary) { Initialize(dictionary); }

@@ -20,7 +20,10 @@ const Framework::Dao::Model::ModelBase::FieldList& EquipmentModel::_Fields() con
     return fields;
 }
 
-EquipmentModel::EquipmentType EquipmentModel::GetEquipmentType() const { return MasterText::ParseEnum(EquipmentTypeNames, equipmentType, "EquipmentType"); }
+EquipmentModel::EquipmentType EquipmentModel::GetEquipmentType() const
+{
+    return MasterText::ParseEnum(EquipmentTypeNames, equipmentType, "EquipmentType");
+}
 
 std::vector<EquipmentModel::EffectType> EquipmentModel::GetEffectType() const
 {
@@ -31,8 +34,14 @@ std::vector<EquipmentModel::EffectType> EquipmentModel::GetEffectType() const
     return types;
 }
 
-std::vector<std::string> EquipmentModel::GetAttachSlot() const { return MasterText::Split(attachSlot, ';'); }
+std::vector<std::string> EquipmentModel::GetAttachSlot() const
+{
+    return MasterText::Split(attachSlot, ';');
+}
 
-std::vector<std::string> EquipmentModel::GetSpriteName() const { return MasterText::Split(spriteName, ';'); }
+std::vector<std::string> EquipmentModel::GetSpriteName() const
+{
+    return MasterText::Split(spriteName, ';');
+}
 
 } // namespace Client::Game::Model::Master

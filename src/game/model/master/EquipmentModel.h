@@ -15,21 +15,26 @@ class EquipmentModel final : public Framework::Dao::Model::ModelBase {
 public:
     enum class EquipmentType { Hat = 0, Neck = 1 };
     static constexpr auto EquipmentTypeNames = Framework::Core::EnumNames<EquipmentType>::Of(
-        CUBERUN_ENUM_NAME(EquipmentType, Hat),
-        CUBERUN_ENUM_NAME(EquipmentType, Neck));
-    enum class EffectType { None = 0, Life = 1, Move = 2, Rainbow = 3, BonusPoint = 4, Appear = 5, Point = 6, Stripe = 7, Around = 8, Diamond = 9, Num = 10 };
+        CUBERUN_ENUM_NAME(EquipmentType, Hat), CUBERUN_ENUM_NAME(EquipmentType, Neck));
+    enum class EffectType {
+        None = 0,
+        Life = 1,
+        Move = 2,
+        Rainbow = 3,
+        BonusPoint = 4,
+        Appear = 5,
+        Point = 6,
+        Stripe = 7,
+        Around = 8,
+        Diamond = 9,
+        Num = 10
+    };
     static constexpr auto EffectTypeNames = Framework::Core::EnumNames<EffectType>::Of(
-        CUBERUN_ENUM_NAME(EffectType, None),
-        CUBERUN_ENUM_NAME(EffectType, Life),
-        CUBERUN_ENUM_NAME(EffectType, Move),
-        CUBERUN_ENUM_NAME(EffectType, Rainbow),
-        CUBERUN_ENUM_NAME(EffectType, BonusPoint),
-        CUBERUN_ENUM_NAME(EffectType, Appear),
-        CUBERUN_ENUM_NAME(EffectType, Point),
-        CUBERUN_ENUM_NAME(EffectType, Stripe),
-        CUBERUN_ENUM_NAME(EffectType, Around),
-        CUBERUN_ENUM_NAME(EffectType, Diamond),
-        CUBERUN_ENUM_NAME(EffectType, Num));
+        CUBERUN_ENUM_NAME(EffectType, None), CUBERUN_ENUM_NAME(EffectType, Life), CUBERUN_ENUM_NAME(EffectType, Move),
+        CUBERUN_ENUM_NAME(EffectType, Rainbow), CUBERUN_ENUM_NAME(EffectType, BonusPoint),
+        CUBERUN_ENUM_NAME(EffectType, Appear), CUBERUN_ENUM_NAME(EffectType, Point),
+        CUBERUN_ENUM_NAME(EffectType, Stripe), CUBERUN_ENUM_NAME(EffectType, Around),
+        CUBERUN_ENUM_NAME(EffectType, Diamond), CUBERUN_ENUM_NAME(EffectType, Num));
 
     EquipmentModel() = default;
     explicit EquipmentModel(const Dictionary& dictionary) { Initialize(dictionary); }

@@ -22,7 +22,10 @@ const Framework::Dao::Model::ModelBase::FieldList& GachaModel::_Fields() const
     return fields;
 }
 
-GachaModel::GachaType GachaModel::GetType() const { return MasterText::ParseEnum(GachaTypeNames, gachaType, "GachaType"); }
+GachaModel::GachaType GachaModel::GetType() const
+{
+    return MasterText::ParseEnum(GachaTypeNames, gachaType, "GachaType");
+}
 
 std::vector<int> GachaModel::GetDisplayItemIdList() const
 {

@@ -15,8 +15,7 @@ class GachaModel final : public Framework::Dao::Model::ModelBase {
 public:
     enum class GachaType { Coin = 0, Gem = 1 };
     static constexpr auto GachaTypeNames = Framework::Core::EnumNames<GachaType>::Of(
-        CUBERUN_ENUM_NAME(GachaType, Coin),
-        CUBERUN_ENUM_NAME(GachaType, Gem));
+        CUBERUN_ENUM_NAME(GachaType, Coin), CUBERUN_ENUM_NAME(GachaType, Gem));
 
     GachaModel() = default;
     explicit GachaModel(const Dictionary& dictionary) { Initialize(dictionary); }

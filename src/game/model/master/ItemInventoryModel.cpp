@@ -12,10 +12,17 @@ namespace Client::Game::Model {
 
 using Framework::Core::DateTime;
 
-ItemInventoryModel::ItemInventoryModel() : createdAt(NowText()) {}
+ItemInventoryModel::ItemInventoryModel()
+    : createdAt(NowText())
+{
+}
 
 ItemInventoryModel::ItemInventoryModel(int itemIdValue, int countValue, std::string commentText, int periodDays)
-    : itemId(itemIdValue), count(countValue), comment(std::move(commentText)), createdAt(NowText()), periodDay(periodDays)
+    : itemId(itemIdValue)
+    , count(countValue)
+    , comment(std::move(commentText))
+    , createdAt(NowText())
+    , periodDay(periodDays)
 {
 }
 
@@ -35,8 +42,8 @@ DateTime ItemInventoryModel::GetEndedAt() const
     }
     DateTime ended = GetCreatedAt();
     using namespace std::chrono;
-    const sys_days start = year_month_day{year{ended.year}, month{static_cast<unsigned>(ended.month)},
-        day{static_cast<unsigned>(ended.day)}};
+    const sys_days start = year_month_day{
+        year{ended.year}, month{static_cast<unsigned>(ended.month)}, day{static_cast<unsigned>(ended.day)}};
     const year_month_day moved{start + days{periodDay}};
     ended.year = static_cast<int>(moved.year());
     ended.month = static_cast<int>(static_cast<unsigned>(moved.month()));
@@ -46,8 +53,8 @@ DateTime ItemInventoryModel::GetEndedAt() const
 
 std::string ItemInventoryModel::ToString() const
 {
-    return Framework::Core::StringFormat::Format(
-        "itemId[{0}] count[{1}] comment[{2}] createdAt[{3}] periodDay[{4}]", itemId, count, comment, createdAt, periodDay);
+    return Framework::Core::StringFormat::Format("itemId[{0}] count[{1}] comment[{2}] createdAt[{3}] periodDay[{4}]",
+        itemId, count, comment, createdAt, periodDay);
 }
 
 std::string ItemInventoryModel::NowText()

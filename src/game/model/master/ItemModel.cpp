@@ -15,6 +15,9 @@ const Framework::Dao::Model::ModelBase::FieldList& ItemModel::_Fields() const
     return fields;
 }
 
-ItemModel::ItemType ItemModel::GetItemType() const { return MasterText::ParseEnum(ItemTypeNames, type, "ItemType"); }
+ItemModel::ItemType ItemModel::GetItemType() const
+{
+    return MasterText::ParseEnum(ItemTypeNames, type, "ItemType");
+}
 
 } // namespace Client::Game::Model::Master

@@ -13,13 +13,10 @@ namespace Client::Game::Model::Master {
 class ItemModel final : public Framework::Dao::Model::ModelBase {
 public:
     enum class ItemType { Gem = 0, Coin = 1, StartAbility = 2, Ability = 3, Chara = 4, Equipment = 5 };
-    static constexpr auto ItemTypeNames = Framework::Core::EnumNames<ItemType>::Of(
-        CUBERUN_ENUM_NAME(ItemType, Gem),
-        CUBERUN_ENUM_NAME(ItemType, Coin),
-        CUBERUN_ENUM_NAME(ItemType, StartAbility),
-        CUBERUN_ENUM_NAME(ItemType, Ability),
-        CUBERUN_ENUM_NAME(ItemType, Chara),
-        CUBERUN_ENUM_NAME(ItemType, Equipment));
+    static constexpr auto ItemTypeNames
+        = Framework::Core::EnumNames<ItemType>::Of(CUBERUN_ENUM_NAME(ItemType, Gem), CUBERUN_ENUM_NAME(ItemType, Coin),
+            CUBERUN_ENUM_NAME(ItemType, StartAbility), CUBERUN_ENUM_NAME(ItemType, Ability),
+            CUBERUN_ENUM_NAME(ItemType, Chara), CUBERUN_ENUM_NAME(ItemType, Equipment));
 
     ItemModel() = default;
     explicit ItemModel(const Dictionary& dictionary) { Initialize(dictionary); }

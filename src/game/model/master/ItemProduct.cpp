@@ -3,7 +3,11 @@
 namespace Client::Game::Model {
 
 ItemProduct::ItemProduct(const Master::ProductModel& first)
-    : productId(first.productId), gemCost(first.gemCost), name(first.name), comment(first.comment), thumbnail(first.thumbnail)
+    : productId(first.productId)
+    , gemCost(first.gemCost)
+    , name(first.name)
+    , comment(first.comment)
+    , thumbnail(first.thumbnail)
 {
     itemDataList.push_back({first.itemId, first.count});
 }

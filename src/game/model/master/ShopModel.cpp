@@ -17,6 +17,9 @@ const Framework::Dao::Model::ModelBase::FieldList& ShopModel::_Fields() const
     return fields;
 }
 
-ShopModel::ShopType ShopModel::GetShopType() const { return MasterText::ParseEnum(ShopTypeNames, shopType, "ShopType"); }
+ShopModel::ShopType ShopModel::GetShopType() const
+{
+    return MasterText::ParseEnum(ShopTypeNames, shopType, "ShopType");
+}
 
 } // namespace Client::Game::Model::Master

@@ -14,8 +14,7 @@ class ShopModel final : public Framework::Dao::Model::ModelBase {
 public:
     enum class ShopType { GemShop = 0, CoinShop = 1 };
     static constexpr auto ShopTypeNames = Framework::Core::EnumNames<ShopType>::Of(
-        CUBERUN_ENUM_NAME(ShopType, GemShop),
-        CUBERUN_ENUM_NAME(ShopType, CoinShop));
+        CUBERUN_ENUM_NAME(ShopType, GemShop), CUBERUN_ENUM_NAME(ShopType, CoinShop));
 
     ShopModel() = default;
     explicit ShopModel(const Dictionary& dictionary) { Initialize(dictionary); }
