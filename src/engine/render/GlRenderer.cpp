@@ -97,6 +97,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(RenderSurface* surface, LogFuncti
     if (!renderer->_CreateTargets()) {
         return nullptr;
     }
+    renderer->meshPass = GlMeshPass::Create(renderer->framebuffer.name(), Screen::DesignWidth, Screen::DesignHeight,
+                                            renderer->log);
+    if (!renderer->meshPass) {
+        return nullptr;
+    }
     const char* glRendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* glVersionName = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     renderer->log(LogLevel::Info, std::string("GL renderer: ") + (glRendererName ? glRendererName : "?") + ", " +
@@ -201,6 +206,9 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
     glDisable(GL_SCISSOR_TEST);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    for (const SceneDrawList* view : _SceneViews()) {
+        meshPass->Draw(*view, [this](const Texture& texture) { return _Bind(texture); });
+    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

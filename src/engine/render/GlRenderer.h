@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/GlMeshPass.h"
 #include "engine/render/GlObject.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/LogFunction.h"
@@ -65,6 +66,8 @@ private:
     std::size_t triangleBufferBytes = 0;
     GlObject colorTarget;
     GlObject framebuffer;
+    /// The 3D pass; it owns the framebuffer's depth buffer.
+    std::unique_ptr<GlMeshPass> meshPass;
     /// Lives as long as this renderer; texture handles check it so that a
     /// texture outliving the renderer never calls GL after it has gone.
     std::shared_ptr<int> lifeToken = std::make_shared<int>(0);

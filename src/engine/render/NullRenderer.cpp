@@ -6,6 +6,7 @@ namespace Engine {
 
 NullRenderer::NullRenderer()
     : framebuffer(Screen::DesignWidth, Screen::DesignHeight)
+    , scenePass(Screen::DesignWidth, Screen::DesignHeight)
 {
 }
 
@@ -23,6 +24,14 @@ bool NullRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
 void NullRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& commands)
 {
     framebuffer.Clear(clear);
+    if (rasteriseScene && !_SceneViews().empty()) {
+        scenePass.BeginFrame();
+        for (const SceneDrawList* view : _SceneViews()) {
+            scenePass.Draw(*view);
+        }
+        const RectF screen{0.0f, 0.0f, static_cast<float>(Screen::DesignWidth), static_cast<float>(Screen::DesignHeight)};
+        framebuffer.Blend(screen, scenePass.Finish(), Color::White());
+    }
     for (const DrawCommand& command : commands) {
         switch (command.kind) {
         case DrawCommand::Kind::ScreenTexture:

@@ -2,6 +2,7 @@
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareScenePass.h"
 
 namespace Engine {
 
@@ -20,12 +21,20 @@ public:
 
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
+    /// Whether scene views are drawn into the picture (on by default) or
+    /// only counted. Off saves the software 3D pass in long headless runs
+    /// that never look at their frames.
+    void SetSceneRasterised(bool rasterised) { rasteriseScene = rasterised; }
+    bool sceneRasterised() const { return rasteriseScene; }
+
 protected:
     void _Render(const Color& clear, const std::vector<DrawCommand>& commands) override;
 
 private:
     PixelBuffer framebuffer;
     bool hasFrame = false;
+    SoftwareScenePass scenePass;
+    bool rasteriseScene = true;
 };
 
 } // namespace Engine

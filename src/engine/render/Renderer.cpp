@@ -73,6 +73,8 @@ void Renderer::DrawTriangles(std::span<const UiVertex> triangleVertices, const T
     drawList.push_back(command);
 }
 
+void Renderer::DrawSceneView(const SceneDrawList& view) { sceneViews.push_back(&view); }
+
 void Renderer::EndFrame()
 {
     std::stable_sort(drawList.begin(), drawList.end(), [](const DrawCommand& a, const DrawCommand& b) {
@@ -80,6 +82,12 @@ void Renderer::EndFrame()
     });
     _Render(clearColor, drawList);
     lastDrawCallCount = static_cast<int>(drawList.size());
+    lastSceneInstanceCount = 0;
+    for (const SceneDrawList* view : sceneViews) {
+        lastDrawCallCount += static_cast<int>(view->batches().size());
+        lastSceneInstanceCount += static_cast<int>(view->instances().size());
+    }
+    sceneViews.clear();
     lastVertexCount = static_cast<int>(vertices.size());
     ++finishedFrames;
     // Keep the capacity: the next frame usually draws as much.

@@ -8,6 +8,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
+#include "engine/render/SceneDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiVertex.h"
 
@@ -77,6 +78,11 @@ public:
     /// triangle is ignored) textured with `texture`, optionally clipped.
     void DrawTriangles(std::span<const UiVertex> vertices, const Texture& texture,
                        const std::optional<RectF>& clip = std::nullopt);
+    /// Queues a camera's view of the 3D scene. Views are drawn in the order
+    /// queued, after the frame's clear and before every interface command;
+    /// `view` (and the meshes and textures it names) must stay alive until
+    /// EndFrame returns. Each of its batches is one draw call.
+    void DrawSceneView(const SceneDrawList& view);
     /// Draws the frame's list and finishes the frame; a renderer with a
     /// window also shows it there.
     void EndFrame();
@@ -88,8 +94,12 @@ public:
     /// frame or the file cannot be written.
     bool SavePng(const std::filesystem::path& path);
 
-    /// Draw commands in the last finished frame.
+    /// Draw calls in the last finished frame: interface commands plus scene
+    /// batches.
     int drawCallCount() const { return lastDrawCallCount; }
+    /// Mesh and sprite instances the scene views of the last finished frame
+    /// drew.
+    int sceneInstanceCount() const { return lastSceneInstanceCount; }
     /// Triangle vertices in the last finished frame.
     int vertexCount() const { return lastVertexCount; }
     /// Frames finished so far.
@@ -100,6 +110,8 @@ protected:
     virtual void _Render(const Color& clear, const std::vector<DrawCommand>& commands) = 0;
     /// The vertices the frame's triangle commands index into.
     const std::vector<UiVertex>& _Vertices() const { return vertices; }
+    /// The frame's scene views, in the order queued.
+    const std::vector<const SceneDrawList*>& _SceneViews() const { return sceneViews; }
 
 private:
     Color clearColor = Color::Black();
@@ -108,6 +120,8 @@ private:
     int lastVertexCount = 0;
     std::uint32_t nextSequence = 0;
     int lastDrawCallCount = 0;
+    std::vector<const SceneDrawList*> sceneViews;
+    int lastSceneInstanceCount = 0;
     std::uint64_t finishedFrames = 0;
 };
 
