@@ -65,7 +65,16 @@ bool DefaultLineBreaker::CanBreakBefore(std::u32string_view text, std::size_t in
     if (IsClosing(after) || IsOpening(before)) {
         return false;
     }
+    // Korean is set word by word: hangul next to hangul only breaks at spaces.
+    if (IsHangul(before) && IsHangul(after)) {
+        return false;
+    }
     return IsCjk(before) || IsCjk(after);
+}
+
+bool DefaultLineBreaker::IsHangul(char32_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
 
 } // namespace Engine
