@@ -74,6 +74,9 @@ void MasterManager::LoadRootMaster(LoadedCallback onLoaded)
 
 void MasterManager::RegistHeap(LoadedCallback onLoaded)
 {
+    if (!daoLoader) {
+        CreateDaoLoader(serverMode);
+    }
     daoLoader->LoadJson(rootMasterName, [this, onLoaded = std::move(onLoaded)](const std::string& json) {
         if (!json.empty()) {
             CreateHeap(rootMasterName, json, std::string(FrameworkMasterNamespace));
@@ -105,6 +108,9 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
         int loaded = 0;
         int answered = 0;
     };
+    if (!daoLoader) {
+        CreateDaoLoader(serverMode);
+    }
     auto progress = std::make_shared<Progress>();
     const std::vector<Model::RootMasterModel> masters = masterList;
     const int count = static_cast<int>(masters.size());
@@ -156,6 +162,9 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
 
 void MasterManager::LoadAll(Callback onLoaded)
 {
+    if (!daoLoader) {
+        CreateDaoLoader(serverMode);
+    }
     for (const Model::RootMasterModel& master : masterList) {
         const std::string name = master.masterName;
         daoLoader->LoadJson(name, [this, &name](const std::string& json) {
