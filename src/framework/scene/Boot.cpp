@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/input/InputManager.h"
+#include "framework/core/prefs/PlayerPrefsEx.h"
+#include "framework/data/LocalizeManager.h"
+#include "framework/data/MasterManager.h"
 #include "framework/core/resources/ResourceManager.h"
 #include "framework/scene/SceneManager.h"
 
@@ -30,18 +33,36 @@ void Boot::Initialize(const std::string& /*bundleId*/, Callback GameInitializeFu
         return;
     }
     ResourceManager::Instance().Initialize();
-    // The master data (root table, cache sync, all tables) is loaded here
-    // once the data layer is part of the build; until then the game runs
-    // without master data, which is also what a failed root-table load does.
-    Engine::Log::Info("Boot: master data is not part of this build; continuing without it");
-    _Finish(GameInitializeFunction);
+    using Dao::MasterManager;
+    MasterManager& master = MasterManager::Instance();
+    master.Initialize();
+    master.LoadRootMaster([this, GameInitializeFunction](bool ok) {
+        if (!ok) {
+            // The game runs with whatever master data it has.
+            _Finish(GameInitializeFunction);
+            return;
+        }
+        const bool forceUpdate = Core::PlayerPrefsEx::GetInt(std::string(MaterForceUpdatedKey), 0) == 0;
+        Dao::MasterManager::Instance().SyncServer(
+            [this, GameInitializeFunction](bool synced) {
+                if (synced) {
+                    Core::PlayerPrefsEx::SetInt(std::string(MaterForceUpdatedKey), 1, true);
+                } else {
+                    // A copy that never completed: the tables load from the
+                    // copies there are, and the next start tries again.
+                    Engine::Log::Warning("Boot: the master-data cache could not be brought up to date");
+                }
+                Dao::MasterManager::Instance().LoadAll([this, GameInitializeFunction] { _Finish(GameInitializeFunction); });
+            },
+            forceUpdate);
+    });
 }
 
 void Boot::_Finish(const Callback& GameInitializeFunction)
 {
     InputManager::Instance().Initialize();
     SceneManager::Instance().Initialize();
-    Engine::Log::Info("Boot: localization is not part of this build; texts are not loaded");
+    Localizations::LocalizeManager::Instance().Initialize();
     isInitialized = true;
     GameInitializeFunction();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Client::Framework {
 
@@ -10,6 +11,9 @@ namespace Client::Framework {
 class Boot final {
 public:
     using Callback = std::function<void()>;
+
+    /// Set once the first forced refresh of the master-data cache is done.
+    static constexpr std::string_view MaterForceUpdatedKey = "MaterForceUpdated";
 
     static Boot& Instance();
     /// Forgets that the start-up ran (a fresh world in tests).

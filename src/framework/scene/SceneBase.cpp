@@ -2,7 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/analytics/TenjinManager.h"
+#include "framework/data/LocalizeManager.h"
 #include "framework/scene/Boot.h"
+#include "framework/sound/SoundManager.h"
 
 namespace Client::Framework {
 
@@ -64,7 +69,13 @@ void SceneBase::BootInitalize()
         return;
     }
     Engine::Time::SetTargetFrameRate(60);
-    Engine::Log::Info("Boot: tweening, analytics and ads are not part of this build; skipped");
+    Engine::TweenManager::Instance(); // default settings
+    Localizations::LocalizeManager::Instance().Initialize();
+    TenjinManager::Instance().Initialize();
+    Ads::Initialize();
+    // The user data: the sound volumes load themselves, then the game's own
+    // keys.
+    SoundManager::Instance().volume.Initialize();
     if (_Hooks().initalizeUserData) {
         _Hooks().initalizeUserData();
     }
@@ -74,11 +85,17 @@ void SceneBase::BootInitalize()
 void SceneBase::OnApplicationPause(bool paused)
 {
     if (paused) {
+        if (Engine::TweenManager::HasInstance()) {
+            Engine::TweenManager::Instance().PauseAll();
+        }
         OnSuspend();
         return;
     }
     if (!started) {
         return;
+    }
+    if (Engine::TweenManager::HasInstance()) {
+        Engine::TweenManager::Instance().RestartAll(true);
     }
     Engine::Ref<SceneBase> self(this);
     Boot::Instance().Resume([self]() {

@@ -7,6 +7,8 @@
 #include "framework/core/format/StringFormat.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/data/tiled/TiledLog.h"
+#include "framework/sound/SoundManager.h"
+#include "game/model/master/MasterCatalog.h"
 #include "framework/scene/SceneBase.h"
 #include "game/model/GameConfig.h"
 
@@ -35,6 +37,7 @@ void GameStartup::Install()
         }
     });
     TiledLog::SetDebugEnabled(false);
+    Model::Master::MasterCatalog::RegisterAll();
 
     Framework::SceneBase::StartupHooks hooks;
     hooks.bundleId = std::string(GameConfig::BundleId);
@@ -50,9 +53,11 @@ void GameStartup::BootFirstInitalize()
     if (n > 1) {
         return;
     }
-    // The sound volumes (BGM, SE and voice at 0.5, mute off) are written
-    // here once the sound manager is part of the build.
-    Engine::Log::Info("Boot: sound volumes are not part of this build; defaults not written");
+    auto& volume = Framework::SoundManager::Instance().volume;
+    volume.BGM(0.5f);
+    volume.SE(0.5f);
+    volume.Voice(0.5f);
+    volume.Mute(false);
     PlayerPrefsEx::AddInt(_Key(Key::FastItemCount), GameConfig::InitialFastItemCount, true);
     PlayerPrefsEx::SetInt(_Key(Key::Vibration), 1, true);
     PlayerPrefsEx::SetString(_Key(Key::FirstInstallVersion), Engine::Application::version(), true);
@@ -60,7 +65,6 @@ void GameStartup::BootFirstInitalize()
 
 void GameStartup::InitalizeUserData()
 {
-    // The sound manager's volume record loads itself here once it exists.
     if (PlayerPrefsEx::GetInt(_Key(Key::CurrentCubeSheetIndex), 0) == 0) {
         PlayerPrefsEx::SetInt(_Key(Key::CurrentCubeSheetIndex), PlayerPrefsEx::GetInt("CurrentBgSheetIndex", 0), true);
     }
