@@ -14,6 +14,10 @@ Sequence::Sequence()
 
 bool Sequence::_CanBuild(const char* what) const
 {
+    if (parent) {
+        Log::Warning(std::string("Sequence.") + what + ": a sequence can't be changed once placed in another");
+        return false;
+    }
     if (started || elapsed() > 0.0f) {
         Log::Warning(std::string("Sequence.") + what + ": a sequence can't be changed once it has started");
         return false;
@@ -99,6 +103,10 @@ void Sequence::_Advance(float from, float to, bool inclusiveFrom, bool fireCallb
     if (to >= from) {
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& item = items[i];
+            if (item.tween && !item.tween->linkAlive()) {
+                // Its object is gone; the rest of the timeline plays on.
+                continue;
+            }
             if (item.tween) {
                 const float end = item.start + item.tween->FullDuration();
                 if (item.start <= to && (end > from || (inclusiveFrom && end >= from))) {
@@ -115,6 +123,9 @@ void Sequence::_Advance(float from, float to, bool inclusiveFrom, bool fireCallb
     }
     for (size_t i = items.size(); i-- > 0;) {
         const Item& item = items[i];
+        if (item.tween && !item.tween->linkAlive()) {
+            continue;
+        }
         if (item.tween) {
             const float end = item.start + item.tween->FullDuration();
             if (end >= to && item.start < from) {

@@ -14,7 +14,8 @@ namespace Engine {
 /// sequence: it starts (and captures its start values) when the sequence's
 /// time reaches it, so two moves appended one after the other chain
 /// smoothly. A sequence can be built only before it first plays. Its ease
-/// (linear unless set) bends the sequence's own time.
+/// (linear unless set) bends the sequence's own time. A placed tween whose
+/// object has died is skipped; the rest of the timeline plays on.
 class Sequence final : public Tween {
 public:
     Sequence();

@@ -484,6 +484,23 @@ TEST_F(TweenTest, SequenceLoopsRewindToTheStartOrPlayBackwards)
     EXPECT_NEAR(node.localPosition.x, 4.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, ASequencePlaysOnPastATweenWhoseObjectDied)
+{
+    GameObject& doomed = GameObject::Create("doomed");
+    bool ended = false;
+    Tweens::NewSequence()
+        .Append(Tweens::LocalMoveX(doomed.transform(), 1.0f, 1.0f))
+        .Join(Tweens::LocalMoveX(node, 1.0f, 1.0f).SetEase(Ease::Type::Linear))
+        .Append(Tweens::LocalMoveY(doomed.transform(), 1.0f, 1.0f))
+        .Append(Tweens::LocalMoveY(node, 1.0f, 1.0f).SetEase(Ease::Type::Linear))
+        .OnComplete([&] { ended = true; });
+    Seconds(0.5f);
+    doomed.Destroy();
+    Seconds(2.5f);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(node.localPosition, Vector3(1, 1, 0));
+}
+
 TEST_F(TweenTest, ASequenceIsFrozenOnceStartedAndTakesOnlyFreshTweens)
 {
     Engine::Sequence& sequence = Tweens::NewSequence();
@@ -496,6 +513,11 @@ TEST_F(TweenTest, ASequenceIsFrozenOnceStartedAndTakesOnlyFreshTweens)
     Engine::Sequence& other = Tweens::NewSequence();
     other.Append(playing);
     EXPECT_EQ(other.itemCount(), 0);
+    Engine::Sequence& inner = Tweens::NewSequence();
+    other.Append(inner);
+    inner.AppendInterval(1.0f);
+    EXPECT_FLOAT_EQ(other.Duration(), 0.0f) << "a placed sequence is frozen too";
+    EXPECT_TRUE(log.Has("Sequence.AppendInterval: a sequence can't be changed once placed in another"));
     EXPECT_TRUE(log.Has("Sequence: only a fresh tween that is not in another sequence can be placed in one"));
 }
 
