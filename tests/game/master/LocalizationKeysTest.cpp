@@ -65,6 +65,13 @@ TEST(LocalizationKeysTest, EveryKeyTheGameUsesHasATextInEveryLanguage)
     std::set<std::string> keys(NamedKeys.begin(), NamedKeys.end());
     const std::set<std::string> used = KeysUsedInSource();
     keys.insert(used.begin(), used.end());
+    // The collection screen shows the design names as localization keys.
+    for (const char* designs : {"CubeItemMaster", "BgItemMaster"}) {
+        for (const auto& design :
+            nlohmann::json::parse(Read(ProjectRoot / "resources/Texts/Master" / (std::string(designs) + ".json")))) {
+            keys.insert(design.at("name").get<std::string>());
+        }
+    }
     for (const std::string& key : keys) {
         const auto* record = table.Get(key);
         if (!record) {
