@@ -152,6 +152,10 @@ TEST_F(TweenTest, RestartAllReplaysDelaysFromTheStartValues)
     Seconds(1.0f);
     EXPECT_NEAR(node.localPosition.x, 5.0f, 1e-4f);
 
+    // The application's way: paused when it goes to the background,
+    // restarted when it comes back.
+    Tweens::PauseAll();
+    Seconds(0.5f);
     Tweens::RestartAll();
     EXPECT_EQ(node.localPosition.x, 0.0f) << "back to the start at once";
     Seconds(0.25f);
