@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/resources/ResourceManager.h"
 #include "framework/ui/observers/DisDependScale.h"
@@ -23,14 +24,6 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 constexpr float Frame = 1.0f / 60.0f;
-
-/// A renderer's colour input, the part of a sprite renderer the model talks to.
-class ColourInput final : public Engine::Component, public Engine::ITweenColorTarget {
-public:
-    Engine::Color GetColor() const override { return color; }
-    void SetColor(Engine::Color value) override { color = value; }
-    Engine::Color color = Engine::Color::Black();
-};
 
 /// Keeps its models on a grid of whole units.
 class GridModel final : public ModelBehaviour {
@@ -61,28 +54,30 @@ TEST_F(ModelBehaviourTest, CreateSpriteShowsALoadedSpriteAndAssertsAMissingOne)
     world.StepFrames(3, Frame);
     ASSERT_FALSE(resources.IsLoading());
 
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     auto& model = object.AddComponent<ModelBehaviour>();
     model.CreateSprite("Sheets/zombie", "zombie");
     ASSERT_TRUE(model.sprite());
     EXPECT_EQ(model.sprite()->name, "zombie");
+    EXPECT_EQ(renderer.sprite, model.sprite()) << "shown by the renderer";
     EXPECT_FALSE(log.Has("Assert Failed!!"));
 
     model.CreateSprite("Sheets/zombie", "ghost");
     EXPECT_TRUE(log.Has("Assert Failed!!"));
-    EXPECT_FALSE(model.sprite()) << "shown all the same: no sprite";
+    EXPECT_FALSE(renderer.sprite) << "shown all the same: no sprite";
 }
 
 TEST_F(ModelBehaviourTest, ColourReachesTheRendererAndFadesDriveIt)
 {
-    auto& input = object.AddComponent<ColourInput>();
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     auto& model = object.AddComponent<ModelBehaviour>();
     EXPECT_EQ(model.GetColor(), Engine::Color::White());
     model.SetColor({1.0f, 0.5f, 0.0f, 1.0f});
-    EXPECT_EQ(input.color, (Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(renderer.color, (Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
     Engine::Tweens::Fade(model, 0.0f, 1.0f).SetEase(Engine::Ease::Type::Linear);
     world.StepFrames(30, Frame);
-    EXPECT_NEAR(input.color.a, 0.5f, 1e-4f);
-    EXPECT_EQ(input.color.g, 0.5f);
+    EXPECT_NEAR(renderer.color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(renderer.color.g, 0.5f);
 
     GameObject& bare = GameObject::Create("Bare");
     auto& alone = bare.AddComponent<ModelBehaviour>();

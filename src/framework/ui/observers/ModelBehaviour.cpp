@@ -4,22 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "framework/core/resources/ResourceManager.h"
 
 namespace Client::Framework {
 
-Engine::ITweenColorTarget* ModelBehaviour::renderer()
+Engine::SpriteRenderer* ModelBehaviour::renderer()
 {
     if (!lookedUp) {
         lookedUp = true;
-        for (const auto& component : cachedGameObject().allComponents()) {
-            if (component.get() != this && dynamic_cast<Engine::ITweenColorTarget*>(component.get())) {
-                _rendrer = component.get();
-                break;
-            }
-        }
+        _rendrer = cachedGameObject().GetComponent<Engine::SpriteRenderer>();
     }
-    return dynamic_cast<Engine::ITweenColorTarget*>(_rendrer.Get());
+    return _rendrer.Get();
 }
 
 void ModelBehaviour::CreateSprite(const std::string& sprite_sheet, const std::string& sprite_name)
@@ -32,13 +28,16 @@ void ModelBehaviour::CreateSprite(const std::string& sprite_sheet, const std::st
 void ModelBehaviour::UpdateSprite(std::shared_ptr<Engine::Sprite> shown)
 {
     shownSprite = std::move(shown);
+    if (Engine::SpriteRenderer* target = renderer()) {
+        target->sprite = shownSprite;
+    }
 }
 
 void ModelBehaviour::SetColor(Engine::Color value)
 {
     color = value;
-    if (Engine::ITweenColorTarget* target = renderer()) {
-        target->SetColor(value);
+    if (Engine::SpriteRenderer* target = renderer()) {
+        target->color = value;
     }
 }
 

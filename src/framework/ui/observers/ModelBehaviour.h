@@ -10,15 +10,18 @@
 #include "engine/tween/ITweenColorTarget.h"
 #include "framework/core/SystemBehaviour.h"
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Client::Framework {
 
 /// A plain sprite or 3D object: the sprite it shows, its colour, its local
 /// position and scale.
 ///
-/// The colour goes to the object's renderer, found once as the first other
-/// component of the object that takes a colour (`Engine::ITweenColorTarget`);
-/// until the sprite renderer exists the object only keeps the colour and the
-/// sprite. The behaviour takes a colour itself, so fades can drive it.
+/// Sprite and colour go to the object's sprite renderer, looked up once;
+/// without one the behaviour only keeps them. The behaviour takes a colour
+/// itself, so fades can drive it.
 class ModelBehaviour : public SystemBehaviour, public Engine::ITweenColorTarget {
 public:
     ModelBehaviour() = default;
@@ -35,7 +38,7 @@ public:
     /// The sprite shown, or null.
     const std::shared_ptr<Engine::Sprite>& sprite() const { return shownSprite; }
 
-    /// Keeps the colour and hands it to the renderer when there is one.
+    /// Keeps the colour and applies it when a renderer exists.
     void SetColor(Engine::Color value) override;
     Engine::Color GetColor() const override { return color; }
 
@@ -50,11 +53,11 @@ public:
     /// Destroys the object at the end of the frame.
     void SelfDestroy();
 
-    /// The renderer that receives the colour, or null.
-    Engine::ITweenColorTarget* renderer();
+    /// The object's sprite renderer, or null.
+    Engine::SpriteRenderer* renderer();
 
 private:
-    Engine::Ref<Engine::Component> _rendrer;
+    Engine::Ref<Engine::SpriteRenderer> _rendrer;
     bool lookedUp = false;
     std::shared_ptr<Engine::Sprite> shownSprite;
 };
