@@ -221,10 +221,12 @@ private:
             Pillar(floor + 2, StageGenerator::Normal);
             return 3;
         case Kind::Tall: {
-            // A wall three high, a wall two high and two wide, or a step up
+            // A wall three high and two wide (too long to pass over: the
+            // runner lands on it), a wall two high and two wide, or a step up
             // by three onto high ground.
             const int variant = random.Range(0, 2);
             if (variant == 0) {
+                Pillar(floor + 3, StageGenerator::Normal);
                 Pillar(floor + 3, StageGenerator::Normal);
                 return 3;
             }
@@ -237,6 +239,7 @@ private:
                 floor += 3;
                 return 1;
             }
+            Pillar(floor + 3, StageGenerator::Normal);
             Pillar(floor + 3, StageGenerator::Normal);
             return 3;
         }

@@ -311,4 +311,105 @@ TEST_F(PlayerActorTest, TheLargeJumpLaysThePlainRoadOnTheWayDown)
     EXPECT_NEAR(player->transform().position().y, 0.5f, 0.05f);
 }
 
+// One obstacle of each kind the stage maps use, at column 20 of a flat road,
+// played on the real runner and road: with the taps a player would make it
+// is cleared, and without any it fails (except the rising floor, which asks
+// for nothing). Taps are given as the road position of the first and the
+// frames until the second; a first tap a fifth of a column early or late
+// works as well, the margin the stage maps are made with.
+TEST_F(PlayerActorTest, EveryKindOfObstacleIsClearedWithTheRightTapsAndFailsWithout)
+{
+    struct Column {
+        int top; // -1: a gap
+        int tile = 1;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Column> obstacle;
+        int floorAfter;
+        float tapAt;
+        int secondTap; // frames after the first; -1 for none
+        bool failsWithoutTaps = true;
+    };
+    const Case cases[] = {
+        // The capsule, 0.8 across, rides over a single missing column at the
+        // road's speed: a jump is the safe way, not the only one.
+        {"gap of one", {{-1}}, 0, 19.2f, -1, false},
+        {"gap of two", {{-1}, {-1}}, 0, 19.2f, -1},
+        {"gap of three, second jump", {{-1}, {-1}, {-1}}, 0, 19.3f, 26},
+        {"gap of four, second jump", {{-1}, {-1}, {-1}, {-1}}, 0, 19.3f, 30},
+        {"step up by one", {}, 1, 18.5f, -1},
+        {"lone cube", {{1}}, 0, 18.6f, -1},
+        {"sinking cube", {{1, 5}}, 0, 18.6f, -1},
+        {"cube sliding in from the left", {{1, 2}}, 0, 18.6f, -1},
+        {"cube sliding in from the right", {{1, 3}}, 0, 18.6f, -1},
+        {"wall two high", {{2}}, 0, 17.9f, 14},
+        {"wall two high and two wide", {{2}, {2}}, 0, 17.9f, 20},
+        {"step up by two", {}, 2, 18.0f, 14},
+        {"wall three high and two wide", {{3}, {3}}, 0, 17.3f, 14},
+        {"step up by three", {}, 3, 17.3f, 14},
+        {"rising floor", {{0, 4}, {0, 4}, {0, 4}, {0, 4}}, 0, -1.0f, -1, false},
+    };
+    struct Round {
+        float shift;
+        bool tapping;
+    };
+    for (const auto [shift, tapping] : {Round{-0.2f, true}, Round{0.0f, true}, Round{0.2f, true}, Round{0.0f, false}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (tapping ? ", tapping " + std::to_string(shift) : ", no taps"));
+            std::vector<std::string> rows(6, std::string(44, '.'));
+            auto pillar = [&rows](int x, int topHeight, int tile) {
+                for (int h = 0; h <= topHeight; ++h) {
+                    rows[static_cast<size_t>(5 - h)][static_cast<size_t>(x)] =
+                        static_cast<char>('0' + (h == topHeight ? tile : 1));
+                }
+            };
+            int x = 0;
+            for (; x < 20; ++x) {
+                pillar(x, 0, 1);
+            }
+            for (const Column& column : c.obstacle) {
+                if (column.top >= 0) {
+                    pillar(x, column.top, column.tile);
+                }
+                ++x;
+            }
+            for (; x < 43; ++x) {
+                pillar(x, c.floorAfter, 1);
+            }
+            pillar(43, c.floorAfter, 6);
+
+            road().DestroyAllCube();
+            road().Initialize();
+            Start(rows);
+            int sinceTap = -1;
+            bool tapped = false;
+            while (road().currentPosition < 36.0f && !player->IsFailed()) {
+                bool press = false;
+                if (tapping && !tapped && c.tapAt >= 0.0f && road().currentPosition >= c.tapAt + shift) {
+                    press = true;
+                    tapped = true;
+                    sinceTap = 0;
+                } else if (sinceTap >= 0) {
+                    ++sinceTap;
+                    press = sinceTap == c.secondTap;
+                }
+                const bool release = sinceTap == 1 || (c.secondTap > 0 && sinceTap == c.secondTap + 1);
+                Frame(press, release);
+                if (tapping) {
+                    EXPECT_LT(std::abs(player->transform().position().x), 0.2f) << "kept on the road";
+                }
+            }
+            if (tapping || !c.failsWithoutTaps) {
+                EXPECT_FALSE(player->IsFailed()) << "at road position " << road().currentPosition;
+                EXPECT_TRUE(player->IsGrounded());
+                EXPECT_NEAR(player->transform().position().y, 0.5f + static_cast<float>(c.floorAfter), 0.05f);
+            } else {
+                EXPECT_TRUE(player->IsFailed());
+            }
+            player->ChangeState(State::PlayerInit);
+        }
+    }
+}
+
 } // namespace
