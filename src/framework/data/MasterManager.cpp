@@ -160,7 +160,7 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
     }
 }
 
-void MasterManager::LoadAll(Callback onLoaded)
+void MasterManager::LoadAll(const Callback& onLoaded)
 {
     if (!daoLoader) {
         CreateDaoLoader(serverMode);

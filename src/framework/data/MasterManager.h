@@ -76,7 +76,7 @@ public:
     /// Builds and registers every listed table from its cache copy (tables
     /// without one, or that fail to build, are skipped), sets `Loaded`, then
     /// `onLoaded()`.
-    void LoadAll(Callback onLoaded);
+    void LoadAll(const Callback& onLoaded);
 
     /// Parses `json`, builds the table class masterNamespace + "." +
     /// masterName and registers it under masterName. False, with log lines,
