@@ -15,6 +15,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/resources/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -70,6 +71,13 @@ std::string Application::systemLanguage()
 }
 
 bool Application::isHeadless() { return runState.headless; }
+
+void Application::SetFullScreen(bool on)
+{
+    if (runState.platform && !runState.headless && Platform::IsPhone()) {
+        runState.platform->SetFullscreen(on);
+    }
+}
 
 bool Application::OpenURL(const std::string& url)
 {

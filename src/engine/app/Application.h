@@ -50,6 +50,9 @@ public:
     static std::string systemLanguage();
     /// Whether this process runs without a window.
     static bool isHeadless();
+    /// Full screen as a phone game asks for it. On desktop the window keeps
+    /// the size the player gave it.
+    static void SetFullScreen(bool on);
     /// Opens an address in the system browser (false headless or on failure).
     static bool OpenURL(const std::string& url);
 

@@ -1,0 +1,185 @@
+#include "game/scene/play/GameScene.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
+#include "framework/scene/SceneManager.h"
+#include "game/controllers/camera/CameraController.h"
+#include "game/controllers/camera/CameraPlugins.h"
+#include "game/controllers/cube/CubeController.h"
+#include "game/controllers/player/PlayerActor.h"
+#include "game/model/StageInfo.h"
+#include "game/scene/play/GameSceneStates.h"
+
+namespace Client::Game {
+
+namespace {
+using Model::StageInfo;
+} // namespace
+
+std::string GameScene::StateName(State state)
+{
+    switch (state) {
+    case State::Init: return "Init";
+    case State::Start: return "Start";
+    case State::Idle: return "Idle";
+    case State::Clear: return "Clear";
+    case State::Failed: return "Failed";
+    case State::Result: return "Result";
+    case State::Load: return "Load";
+    case State::Slow: return "Slow";
+    case State::SeamlessStart: return "SeamlessStart";
+    case State::Pause: return "Pause";
+    }
+    return "";
+}
+
+std::string GameScene::CameraName(CameraType type)
+{
+    switch (type) {
+    case CameraType::StartCameraPlugin: return "StartCameraPlugin";
+    case CameraType::NormalCameraPlugin: return "NormalCameraPlugin";
+    case CameraType::FailedCameraPlugin: return "FailedCameraPlugin";
+    case CameraType::ClearCameraPlugin: return "ClearCameraPlugin";
+    case CameraType::LargeJumpCameraPlugin: return "LargeJumpCameraPlugin";
+    }
+    return "";
+}
+
+void GameScene::Initialize()
+{
+    Engine::Log::Info("GameScene.Initalize");
+    Engine::Application::SetFullScreen(true);
+
+    StageInfo& stages = StageInfo::Instance();
+    if (stages.GetCurrentStage() == 0) {
+        stages.SetForwordStage(1);
+        stages.SetCurrentStage(1);
+    }
+
+    if (cameraController) {
+        cameraController->Initialize();
+        cameraController->AddPlugin(std::make_unique<StartCameraPlugin>());
+        cameraController->AddPlugin(std::make_unique<NormalCameraPlugin>());
+        cameraController->AddPlugin(std::make_unique<ClearCameraPlugin>());
+        cameraController->AddPlugin(std::make_unique<FailedCameraPlugin>());
+        cameraController->AddPlugin(std::make_unique<LargeJumpCameraPlugin>());
+    }
+
+    CubeController& road = CubeController::Instance();
+    road.Initialize();
+    Engine::Ref<GameScene> self(this);
+    road.onLoadFailed = [self](const std::string& reason) {
+        if (GameScene* scene = self.Get()) {
+            scene->OnStageLoadFailed(reason);
+        }
+    };
+
+    PlayerActor::RegisterStates();
+
+    fsmController = std::make_unique<Framework::SceneFSMController<GameScene>>(this);
+    fsmController->RegisterState(StateName(State::Init), std::make_unique<SceneInit>());
+    fsmController->RegisterState(StateName(State::Start), std::make_unique<SceneStart>());
+    fsmController->RegisterState(StateName(State::Idle), std::make_unique<SceneIdle>());
+    fsmController->RegisterState(StateName(State::Clear), std::make_unique<SceneClear>());
+    fsmController->RegisterState(StateName(State::Failed), std::make_unique<SceneFailed>());
+    fsmController->RegisterState(StateName(State::Result), std::make_unique<SceneResult>());
+    fsmController->RegisterState(StateName(State::Load), std::make_unique<SceneLoad>());
+    fsmController->RegisterState(StateName(State::Slow), std::make_unique<SceneSlow>());
+    fsmController->RegisterState(StateName(State::SeamlessStart), std::make_unique<SceneSeamlessStart>());
+    fsmController->RegisterState(StateName(State::Pause), std::make_unique<ScenePause>());
+    ChangeState(State::Init);
+}
+
+void GameScene::OnUpdate()
+{
+    if (fsmController) {
+        fsmController->OnUpdate();
+    }
+}
+
+void GameScene::OnTouched(int select)
+{
+    if (fsmController) {
+        fsmController->OnTouched(select, 0);
+    }
+}
+
+void GameScene::OnClickMenu(int /*select*/) { LoadScene("StageSelectScene"); }
+
+void GameScene::ChangeState(State state, const std::any& param)
+{
+    if (fsmController) {
+        fsmController->ChangeState(StateName(state), param);
+    }
+}
+
+GameScene::State GameScene::currentState() const
+{
+    if (fsmController && fsmController->CurrentState) {
+        for (int i = 0; i <= static_cast<int>(State::Pause); ++i) {
+            if (fsmController->CurrentState->stateName == StateName(static_cast<State>(i))) {
+                return static_cast<State>(i);
+            }
+        }
+    }
+    return State::Init;
+}
+
+void GameScene::ChangeCamera(CameraType type)
+{
+    if (cameraController) {
+        cameraController->ChangePlugin(CameraName(type), false);
+    }
+}
+
+void GameScene::LoadScene(const std::string& name)
+{
+    Framework::SceneManager::Instance().Load(name, 0.25f, "ColorFadeTransition");
+}
+
+void GameScene::StepRunner()
+{
+    if (player) {
+        player->OnUpdate();
+    }
+}
+
+void GameScene::StepRoad(bool isGoaled) { CubeController::Instance().OnUpdate(isGoaled); }
+
+void GameScene::StepCamera()
+{
+    if (cameraController && cameraController->currentPlugin) {
+        cameraController->OnUpdate();
+    }
+}
+
+void GameScene::StepRunnerRoadCamera(bool isGoaled)
+{
+    StepRunner();
+    StepRoad(isGoaled);
+    StepCamera();
+}
+
+void GameScene::OnStageLoadFailed(const std::string& reason)
+{
+    Engine::Log::Error("GameScene: stage " + std::to_string(StageInfo::Instance().GetCurrentStage()) +
+        " cannot be played (" + reason + ")");
+    if (Engine::SceneRegistry::Has("StageSelectScene")) {
+        LoadScene("StageSelectScene");
+        return;
+    }
+    StageInfo& stages = StageInfo::Instance();
+    const int stage = stages.GetCurrentStage();
+    if (stage > 1) {
+        stages.SetCurrentStage(stage - 1);
+        Engine::Log::Warning("GameScene: going back to stage " + std::to_string(stage - 1));
+        LoadScene("GameScene");
+        return;
+    }
+    // Nowhere safer to go: reveal the scene so the player is not left behind
+    // the cover.
+    Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+}
+
+} // namespace Client::Game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/scene/SceneBase.h"
+#include "framework/scene/SceneFSMController.h"
+
+namespace Client::Game {
+
+class CameraController;
+class FailedContainer;
+class GameContainer;
+class PlayerActor;
+class ResultContainer;
+class StageProgressGauge;
+
+/// Root of the play scene: a stage is one uninterrupted run driven by ten
+/// scene states; a cleared stage flows into the next without a scene change.
+class GameScene final : public Framework::SceneBase {
+public:
+    enum class State : std::int32_t {
+        Init = 0,
+        Start = 1,
+        Idle = 2,
+        Clear = 3,
+        Failed = 4,
+        Result = 5,
+        Load = 6,
+        Slow = 7,
+        SeamlessStart = 8,
+        Pause = 9,
+    };
+    enum class CameraType : std::int32_t {
+        StartCameraPlugin = 0,
+        NormalCameraPlugin = 1,
+        FailedCameraPlugin = 2,
+        ClearCameraPlugin = 3,
+        LargeJumpCameraPlugin = 4,
+    };
+    enum class Touch : std::int32_t { None = 0, Screen = 1 };
+
+    static std::string StateName(State state);
+    static std::string CameraName(CameraType type);
+
+    // Scene references, set by the layout.
+    CameraController* cameraController = nullptr;
+    GameContainer* gameContainer = nullptr;
+    ResultContainer* resultContainer = nullptr;
+    FailedContainer* failedContainer = nullptr;
+    PlayerActor* player = nullptr;
+    StageProgressGauge* progressGauge = nullptr;
+    int step = 0;
+    bool pause = false;
+
+    std::unique_ptr<Framework::SceneFSMController<GameScene>> fsmController;
+
+    void Initialize() override;
+    void OnUpdate() override;
+    /// The play area's touch.
+    void OnTouched(int select);
+    /// The menu button: back to the stage select screen.
+    void OnClickMenu(int select);
+
+    void ChangeState(State state, const std::any& param = {});
+    State currentState() const;
+    void ChangeCamera(CameraType type);
+    /// Loads a scene with the standard fade.
+    static void LoadScene(const std::string& name);
+
+    /// The runner step, then the road step, then the camera step.
+    void StepRunnerRoadCamera(bool isGoaled);
+    void StepRunner();
+    void StepRoad(bool isGoaled);
+    void StepCamera();
+
+    /// A stage map that cannot be played: back to safety instead of waiting
+    /// behind the cover for ever.
+    void OnStageLoadFailed(const std::string& reason);
+};
+
+} // namespace Client::Game
