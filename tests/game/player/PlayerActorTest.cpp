@@ -231,6 +231,25 @@ TEST_F(PlayerActorTest, FallingIntoAGapFailsAtFiveBelow)
     EXPECT_NEAR(player->CharaNode().localEulerAngles().x, 270.0f, 0.5f);
 }
 
+TEST_F(PlayerActorTest, ARunnerOnAColumnThatFallsAwayDropsAndFails)
+{
+    // Past the goal the road makes no more columns: the last ones fall away
+    // behind the runner one by one, and then the one it stands on.
+    Start(Road(20));
+    int frames = 0;
+    float lowest = 1.0f;
+    while (!player->IsFailed() && frames < 900) {
+        world.Step(Dt);
+        player->OnUpdate();
+        road().OnUpdate(true);
+        lowest = std::min(lowest, player->transform().position().y);
+        ++frames;
+    }
+    ASSERT_TRUE(player->IsFailed());
+    EXPECT_LE(player->transform().position().y, PlayerActor::FallenY);
+    EXPECT_GT(road().currentPosition, 9.0f) << "it stood until the columns under it were gone";
+}
+
 TEST_F(PlayerActorTest, AWallPushesTheRunnerBackUntilItFailsStandingOnTheRoad)
 {
     // A wall three cubes high at column 15.
