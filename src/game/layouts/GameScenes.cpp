@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/layouts/PendingSceneRoot.h"
+#include "game/layouts/play/PlaySceneLayout.h"
 #include "game/scene/BootScene.h"
 
 namespace Client::Game {
@@ -12,7 +13,11 @@ void GameScenes::RegisterAll()
     Engine::SceneRegistry::Register("BootScene", [] {
         Engine::GameObject::Create("BootScene").AddComponent<BootScene>();
     });
-    for (const char* name : {"OpeningScene", "GameScene"}) {
+    // "ZombieScene" is the play scene under its other name.
+    for (const char* name : {"GameScene", "ZombieScene"}) {
+        Engine::SceneRegistry::Register(name, [] { PlaySceneLayout::Build(); });
+    }
+    for (const char* name : {"OpeningScene"}) {
         Engine::SceneRegistry::Register(name, [name] {
             Engine::GameObject::Create(name).AddComponent<PendingSceneRoot>(name);
         });

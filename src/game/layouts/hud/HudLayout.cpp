@@ -184,6 +184,7 @@ FailedContainer& MakeFailedPanel(Transform& parent)
 
     GameObject& retryRoot = Node("RetryButton", root.transform(), Centre, {0.0f, 10.0f}, {320.0f, 320.0f});
     auto& retry = retryRoot.AddComponent<RetryButton>();
+    panel.retryButton = &retry;
     Picture(Stretch("RingBack", retryRoot.transform()), {1.0f, 1.0f, 1.0f, 0.2f}, HudArt::Ring(320, 30.0f, Color::White()));
     Image& ring = Picture(Stretch("Ring", retryRoot.transform()), Color::White(), HudArt::Ring(320, 30.0f, RingOrange));
     ring.type = Image::Type::Filled;

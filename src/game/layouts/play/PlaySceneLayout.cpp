@@ -1,0 +1,103 @@
+#include "game/layouts/play/PlaySceneLayout.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "game/controllers/camera/CameraController.h"
+#include "game/controllers/cube/CubeActor.h"
+#include "game/controllers/cube/CubeController.h"
+#include "game/controllers/player/PlayerActor.h"
+#include "game/layouts/hud/HudLayout.h"
+#include "game/layouts/play/ProgressGaugeBinding.h"
+#include "game/layouts/play/SpaceKeyTouch.h"
+#include "game/scene/play/GameScene.h"
+
+namespace Client::Game {
+
+namespace {
+
+/// Keeps the progress-bar binding alive as long as the scene.
+class GaugeBindingHolder final : public Engine::Component {
+public:
+    std::unique_ptr<ProgressGaugeBinding> binding;
+};
+
+Engine::GameObject& _BuildCube(Engine::Transform* parent)
+{
+    Engine::GameObject& cube = Engine::GameObject::Create("Cube", parent);
+    auto& collider = cube.AddComponent<Engine::BoxCollider>();
+    collider.size = Engine::Vector3(1.0f);
+    cube.AddComponent<CubeActor>();
+    return cube;
+}
+
+} // namespace
+
+const Engine::Template* PlaySceneLayout::CubeTemplate()
+{
+    if (const Engine::Template* known = Engine::Resources::LoadTemplate(CubeTemplateName)) {
+        return known;
+    }
+    return Engine::Resources::RegisterTemplate(CubeTemplateName, &_BuildCube);
+}
+
+GameScene& PlaySceneLayout::Build()
+{
+    // Camera rig: the camera, and the look-at target the plugins move.
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("MainCamera");
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.fieldOfView = 60.0f;
+    camera.backgroundColor = Engine::Color{0.55f, 0.72f, 0.86f, 1.0f};
+    Engine::GameObject& target = Engine::GameObject::Create("CameraTarget");
+    target.transform().localPosition = Engine::Vector3(0.0f, 1.0f, 2.0f);
+    auto& cameraController = Engine::GameObject::Create("CameraController").AddComponent<CameraController>();
+    cameraController.SetCamera(&camera);
+    cameraController.SetTarget(&target.transform());
+
+    // The road.
+    Engine::GameObject& roadObject = Engine::GameObject::Create("CubeController");
+    auto& road = roadObject.AddComponent<CubeController>();
+    road.cubeRoot = &Engine::GameObject::Create("CubeRoot").transform();
+    road.cubeTemplate = CubeTemplate();
+
+    // The runner.
+    Engine::GameObject& runnerObject = Engine::GameObject::Create("Player");
+    auto& runner = runnerObject.AddComponent<PlayerActor>();
+    cameraController.SetPlayer(&runnerObject.transform());
+
+    // The interface.
+    const HudLayout::References hud = HudLayout::Build();
+    auto& holder = roadObject.AddComponent<GaugeBindingHolder>();
+    holder.binding = std::make_unique<ProgressGaugeBinding>(hud.progressGauge);
+    road.progressGauge = holder.binding.get();
+
+    Engine::GameObject& root = Engine::GameObject::Create("GameScene");
+    root.AddComponent<SpaceKeyTouch>();
+    auto& scene = root.AddComponent<GameScene>();
+    scene.cameraController = &cameraController;
+    scene.gameContainer = hud.gameContainer;
+    scene.failedContainer = hud.failedContainer;
+    scene.resultContainer = hud.resultContainer;
+    scene.progressGauge = hud.progressGauge;
+    scene.player = &runner;
+
+    Engine::Ref<GameScene> self(&scene);
+    if (hud.playArea) {
+        hud.playArea->AddListener(Engine::IPointerEventHandler::Type::PointerDown, [self](Engine::PointerEventData&) {
+            if (GameScene* live = self.Get()) {
+                live->OnTouched(static_cast<int>(GameScene::Touch::Screen));
+            }
+        });
+    }
+    if (hud.menuButton) {
+        hud.menuButton->onClick.AddListener([self] {
+            if (GameScene* live = self.Get()) {
+                live->OnClickMenu(0);
+            }
+        });
+    }
+    return scene;
+}
+
+} // namespace Client::Game
