@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "assetgen/art/ArtSet.h"
 #include "assetgen/sound/SoundSet.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     CLI::App* sounds = app.add_subcommand("sounds", "Writes the sound effects and music loops as WAV files");
     sounds->add_option("--out", soundFolder, "The sound folder of the resources")->capture_default_str();
     sounds->add_flag("--check", check, "Compare the folder with what would be written instead of writing");
+
+    Tools::AssetGen::ArtSet::Register(app);
 
     CLI11_PARSE(app, argc, argv);
 
