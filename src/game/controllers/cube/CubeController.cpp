@@ -133,18 +133,20 @@ bool CubeController::_ReadMap(std::string_view text, const std::string& path)
         _Fail("Stage map [" + path + "] could not be read");
         return false;
     }
-    const auto layerIt = map->layerList.find(std::string(LayerName));
-    if (layerIt == map->layerList.end()) {
+    // The reader's lookups report a missing name with its own assertion
+    // line; the road adds what it means for the stage.
+    const Framework::Tiled::Layer* found = map->GetLayer(std::string(LayerName));
+    if (!found) {
         _Fail("Stage map [" + path + "] has no \"cube\" layer");
         return false;
     }
-    const auto tilesetIt = map->tilesetList.find(std::string(TilesetName));
-    if (tilesetIt == map->tilesetList.end()) {
+    const Framework::Tiled::Tileset* tileset = map->GetTileset(std::string(TilesetName));
+    if (!tileset) {
         _Fail("Stage map [" + path + "] has no \"CubeTiledSheet\" tileset");
         return false;
     }
-    const Framework::Tiled::Layer& layer = *layerIt->second;
-    const int firstgid = tilesetIt->second->firstgid;
+    const Framework::Tiled::Layer& layer = *found;
+    const int firstgid = tileset->firstgid;
     for (int x = 0; x < layer.width; ++x) {
         std::vector<CubeType> column;
         column.reserve(static_cast<size_t>(std::max(layer.height, 0)));
