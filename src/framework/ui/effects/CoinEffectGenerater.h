@@ -24,10 +24,11 @@ public:
 
     /// Seconds after the call at which coin `index` of `count` leaves.
     static float StartTime(int index, int count, float create_interval, float delay);
-    /// The curve's middle point for one coin: `u` of the way along, pushed
-    /// sideways by `side` (signed length) when `count` is 3 or more.
+    /// The curve's middle point for one coin: `u` of the way along and, when
+    /// `count` is 3 or more, `sideLength` sideways: the direction turned by
+    /// +90 degrees about z when `turnLeft`, by -90 degrees otherwise.
     static Engine::Vector3 ControlPoint(const Engine::Vector3& start_position, const Engine::Vector3& end_position,
-        int count, float u, float side);
+        int count, float u, bool turnLeft, float sideLength);
 };
 
 } // namespace Client::Framework

@@ -1,0 +1,16 @@
+#include "framework/ui/dialog/DeviceChangeInputPasswordDialog.h"
+
+#include <utility>
+
+namespace Client::Framework {
+
+void DeviceChangeInputPasswordDialog::Show(TextCallback decide, Callback cancel)
+{
+    onClickedDecide = std::move(decide);
+    if (cancel) {
+        onClickedNoButton = std::move(cancel);
+    }
+    TextDialog::Show(Callback{});
+}
+
+} // namespace Client::Framework
