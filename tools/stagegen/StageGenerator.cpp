@@ -11,7 +11,10 @@ namespace {
 // (the standard distributions may differ between libraries; this does not).
 class Random final {
 public:
-    explicit Random(std::uint64_t seed) : state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : state(seed)
+    {
+    }
 
     std::uint64_t Next()
     {
@@ -74,7 +77,8 @@ constexpr int MaxFloor = 4;
 class Builder final {
 public:
     explicit Builder(int stageNumber)
-        : stage(stageNumber), random(0xC0BE5EEDull * static_cast<std::uint64_t>(stageNumber) + 17u)
+        : stage(stageNumber)
+        , random(0xC0BE5EEDull * static_cast<std::uint64_t>(stageNumber) + 17u)
     {
     }
 
@@ -263,11 +267,17 @@ private:
     StageGenerator::Columns columns;
 };
 
-void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+void AppendInt(std::string& out, int value)
+{
+    out += std::to_string(value);
+}
 
 } // namespace
 
-StageGenerator::Columns StageGenerator::Build(int stage) { return Builder(stage).Build(); }
+StageGenerator::Columns StageGenerator::Build(int stage)
+{
+    return Builder(stage).Build();
+}
 
 std::string StageGenerator::ToJson(const Columns& columns)
 {

@@ -34,11 +34,11 @@ bool WriteTilesetPicture(const std::filesystem::path& file)
     constexpr int Count = 7;
     constexpr std::array<std::array<std::uint8_t, 3>, Count> Colours{{
         {200, 200, 200}, // Normal
-        {70, 140, 230},  // Left
-        {230, 140, 60},  // Right
-        {80, 190, 90},   // Down
-        {190, 80, 190},  // Up
-        {240, 210, 40},  // Goal
+        {70, 140, 230}, // Left
+        {230, 140, 60}, // Right
+        {80, 190, 90}, // Down
+        {190, 80, 190}, // Up
+        {240, 210, 40}, // Goal
         {240, 240, 240}, // Start
     }};
     std::vector<std::uint8_t> pixels(static_cast<size_t>(Tile * Count * Tile * 4));
@@ -49,7 +49,8 @@ bool WriteTilesetPicture(const std::filesystem::path& file)
             const bool rim = lx < 2 || lx >= Tile - 2 || y < 2 || y >= Tile - 2;
             std::uint8_t* p = &pixels[static_cast<size_t>((y * Tile * Count + x) * 4)];
             for (int c = 0; c < 3; ++c) {
-                p[c] = rim ? static_cast<std::uint8_t>(colour[static_cast<size_t>(c)] / 2) : colour[static_cast<size_t>(c)];
+                p[c] = rim ? static_cast<std::uint8_t>(colour[static_cast<size_t>(c)] / 2)
+                           : colour[static_cast<size_t>(c)];
             }
             p[3] = 255;
         }

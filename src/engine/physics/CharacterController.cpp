@@ -20,8 +20,14 @@ constexpr int MaxDepenetrationPasses = 8;
 constexpr float PenetrationTolerance = 1e-4f;
 constexpr float MinMove = 1e-6f;
 
-btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+btVector3 ToBt(const Vector3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+Vector3 FromBt(const btVector3& v)
+{
+    return Vector3(v.x(), v.y(), v.z());
+}
 
 bool Blocks(const btCollisionObject* object, const btCollisionObject* self)
 {
@@ -37,14 +43,16 @@ bool Blocks(const btCollisionObject* object, const btCollisionObject* self)
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
-        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()), me(self)
+        : ClosestConvexResultCallback(from, to)
+        , direction((to - from).normalized())
+        , me(self)
     {
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
-        return Blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject), me) &&
-            ClosestConvexResultCallback::needsCollision(proxy);
+        return Blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject), me)
+            && ClosestConvexResultCallback::needsCollision(proxy);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
@@ -66,7 +74,10 @@ private:
 /// The deepest overlap of the capsule with a blocking collider.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    explicit OverlapCallback(const btCollisionObject* self) : me(self) {}
+    explicit OverlapCallback(const btCollisionObject* self)
+        : me(self)
+    {
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
@@ -95,11 +106,17 @@ private:
 
 } // namespace
 
-CharacterController::CharacterController() : probe(std::make_unique<btCollisionObject>()) {}
+CharacterController::CharacterController()
+    : probe(std::make_unique<btCollisionObject>())
+{
+}
 
 CharacterController::~CharacterController() = default;
 
-Vector3 CharacterController::WorldCenter() const { return transform().position() + center; }
+Vector3 CharacterController::WorldCenter() const
+{
+    return transform().position() + center;
+}
 
 void CharacterController::_RebuildShape()
 {

@@ -1,10 +1,11 @@
+#include "engine/physics/CharacterController.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/resources/ObjectPool.h"
 #include "CubeRoadFixture.h"
+#include "framework/core/resources/ObjectPool.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CubeRoadFixture.h"
 #include "engine/core/Time.h"
 #include "framework/core/resources/ObjectPool.h"
 #include "game/model/StageInfo.h"
-#include "CubeRoadFixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::vector<std::string> Stage{
     "11111111111111.161",
 };
 
-class CubeControllerTest : public CubeRoadTest::Fixture {};
+class CubeControllerTest : public CubeRoadTest::Fixture { };
 
 TEST_F(CubeControllerTest, LoadReadsColumnsBottomUpUpToTheGoalAndBuildsElevenColumns)
 {

@@ -34,12 +34,12 @@ inline std::string MapJson(const std::vector<std::string>& rows, const std::stri
         }
     }
     const std::string size = "\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height);
-    return "{" + size + ",\"tilewidth\":32,\"tileheight\":32,\"orientation\":\"orthogonal\",\"version\":1," +
-        "\"layers\":[{\"name\":\"" + layerName + "\",\"type\":\"tilelayer\"," + size +
-        ",\"x\":0,\"y\":0,\"visible\":true,\"opacity\":1,\"data\":[" + data + "]}]," +
-        "\"tilesets\":[{\"name\":\"" + tilesetName + "\",\"firstgid\":" + std::to_string(firstgid) +
-        ",\"tilewidth\":32,\"tileheight\":32,\"image\":\"cube.png\",\"imagewidth\":256,\"imageheight\":32," +
-        "\"margin\":0,\"spacing\":0}]}";
+    return "{" + size + ",\"tilewidth\":32,\"tileheight\":32,\"orientation\":\"orthogonal\",\"version\":1,"
+        + "\"layers\":[{\"name\":\"" + layerName + "\",\"type\":\"tilelayer\"," + size
+        + ",\"x\":0,\"y\":0,\"visible\":true,\"opacity\":1,\"data\":[" + data + "]}]," + "\"tilesets\":[{\"name\":\""
+        + tilesetName + "\",\"firstgid\":" + std::to_string(firstgid)
+        + ",\"tilewidth\":32,\"tileheight\":32,\"image\":\"cube.png\",\"imagewidth\":256,\"imageheight\":32,"
+        + "\"margin\":0,\"spacing\":0}]}";
 }
 
 // What the road told the progress bar.
@@ -77,13 +77,14 @@ protected:
     {
         TempPrefsStore::SetUp();
         Engine::Resources::SetRoot(resources.path());
-        cubeTemplate = Engine::Resources::RegisterTemplate("Test/Cube", [](Engine::Transform* parent) -> Engine::GameObject& {
-            Engine::GameObject& root = Engine::GameObject::Create("Cube", parent);
-            root.AddComponent<Client::Game::CubeActor>();
-            Engine::GameObject& visual = Engine::GameObject::Create("Visual", &root.transform());
-            visual.AddComponent<Engine::BoxCollider>();
-            return root;
-        });
+        cubeTemplate
+            = Engine::Resources::RegisterTemplate("Test/Cube", [](Engine::Transform* parent) -> Engine::GameObject& {
+                  Engine::GameObject& root = Engine::GameObject::Create("Cube", parent);
+                  root.AddComponent<Client::Game::CubeActor>();
+                  Engine::GameObject& visual = Engine::GameObject::Create("Visual", &root.transform());
+                  visual.AddComponent<Engine::BoxCollider>();
+                  return root;
+              });
         road().cubeTemplate = cubeTemplate;
         road().progressGauge = &gauge;
         road().onLoadFailed = [this](const std::string& reason) { failures.push_back(reason); };
@@ -109,7 +110,8 @@ protected:
     bool LoadStage(int stage, bool createFirstCube = true)
     {
         bool done = false;
-        road().Load(stage, [&done] { done = true; }, createFirstCube);
+        road().Load(
+            stage, [&done] { done = true; }, createFirstCube);
         for (int i = 0; i < 10 && !done && failures.empty(); ++i) {
             world.Step(Dt);
         }

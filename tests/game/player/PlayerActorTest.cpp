@@ -1,3 +1,5 @@
+#include "game/controllers/player/PlayerActor.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -6,7 +8,6 @@
 
 #include "engine/core/Input.h"
 #include "framework/core/input/InputManager.h"
-#include "game/controllers/player/PlayerActor.h"
 #include "game/controllers/player/PlayerLargeJump.h"
 #include "tests/game/cube/CubeRoadFixture.h"
 
@@ -19,8 +20,8 @@ using Engine::Vector3;
 // A flat road of `length` columns with the goal at the end, optionally with
 // extra cells: {column, height} of cubes above the floor and columns with no
 // floor at all.
-std::vector<std::string> Road(int length, const std::vector<std::pair<int, int>>& blocks = {},
-    const std::vector<int>& gaps = {})
+std::vector<std::string> Road(
+    int length, const std::vector<std::pair<int, int>>& blocks = {}, const std::vector<int>& gaps = {})
 {
     std::vector<std::string> rows(5, std::string(static_cast<size_t>(length), '.'));
     for (int x = 0; x < length; ++x) {
@@ -58,7 +59,8 @@ protected:
     void Start(const std::vector<std::string>& map)
     {
         bool loaded = false;
-        road().LoadFromText(1, CubeRoadTest::MapJson(map), [&loaded] { loaded = true; }, true);
+        road().LoadFromText(
+            1, CubeRoadTest::MapJson(map), [&loaded] { loaded = true; }, true);
         ASSERT_TRUE(loaded);
         player->Initialize();
         ASSERT_EQ(player->currentState, State::PlayerRun);
@@ -155,7 +157,7 @@ TEST_F(PlayerActorTest, TouchRulesForTheSecondJump)
     struct Case {
         const char* name;
         int secondTouchFrame; // frames after the first touch; -1 for none
-        bool holdFirst;       // the first finger stays down
+        bool holdFirst; // the first finger stays down
         bool expectDouble;
     };
     const Case cases[] = {
@@ -297,7 +299,8 @@ TEST_F(PlayerActorTest, AfterAContinueTheRunnerStartsOneAboveTheResumeHeight)
 {
     road().failedHeight = 2;
     bool loaded = false;
-    road().LoadFromText(1, CubeRoadTest::MapJson(Road(40)), [&loaded] { loaded = true; }, true);
+    road().LoadFromText(
+        1, CubeRoadTest::MapJson(Road(40)), [&loaded] { loaded = true; }, true);
     ASSERT_TRUE(loaded);
     player->Initialize();
     EXPECT_EQ(player->transform().localPosition, Vector3(0, 3, 0));
@@ -379,8 +382,8 @@ TEST_F(PlayerActorTest, EveryKindOfObstacleIsClearedWithTheRightTapsAndFailsWith
             std::vector<std::string> rows(6, std::string(44, '.'));
             auto pillar = [&rows](int x, int topHeight, int tile) {
                 for (int h = 0; h <= topHeight; ++h) {
-                    rows[static_cast<size_t>(5 - h)][static_cast<size_t>(x)] =
-                        static_cast<char>('0' + (h == topHeight ? tile : 1));
+                    rows[static_cast<size_t>(5 - h)][static_cast<size_t>(x)]
+                        = static_cast<char>('0' + (h == topHeight ? tile : 1));
                 }
             };
             int x = 0;

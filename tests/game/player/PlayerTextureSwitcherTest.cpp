@@ -1,3 +1,5 @@
+#include "game/controllers/player/PlayerTextureSwitcher.h"
+
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
-#include "game/controllers/player/PlayerTextureSwitcher.h"
 
 namespace {
 

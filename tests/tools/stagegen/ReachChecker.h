@@ -27,12 +27,12 @@ constexpr float DoubleJumpDelay = 0.2f;
 // What every obstacle keeps in reserve.
 constexpr float HeightMargin = 0.5f; // units of height
 constexpr float SingleGapMargin = 0.75f; // columns of road
-constexpr float DoubleGapMargin = 1.5f;  // two taps to time: more room
+constexpr float DoubleGapMargin = 1.5f; // two taps to time: more room
 
 struct Reach {
-    float singleRise = 0.0f;    // highest point of one jump above take-off
+    float singleRise = 0.0f; // highest point of one jump above take-off
     float singleColumns = 0.0f; // columns of road passing under one jump
-    float doubleRise = 0.0f;    // best second jump
+    float doubleRise = 0.0f; // best second jump
     float doubleColumns = 0.0f; // longest second jump, columns
 };
 
@@ -179,13 +179,13 @@ inline Verdict Check(const std::vector<std::vector<int>>& columns, int runwayCol
         while (next < width && top[static_cast<size_t>(next)] == to) {
             ++next;
         }
-        const bool lone = next - (x + gap) <= 2 && next < width && top[static_cast<size_t>(next)] < to &&
-            top[static_cast<size_t>(next)] >= 0 && rise > 0;
+        const bool lone = next - (x + gap) <= 2 && next < width && top[static_cast<size_t>(next)] < to
+            && top[static_cast<size_t>(next)] >= 0 && rise > 0;
         const bool needsJump = gap > 0 || rise > 0;
         if (needsJump) {
             if (platformLength < 3 + roomNeeded) {
-                fail("only " + std::to_string(platformLength) + " columns to land and take off before column " +
-                    std::to_string(x) + " (needs " + std::to_string(3 + roomNeeded) + ")");
+                fail("only " + std::to_string(platformLength) + " columns to land and take off before column "
+                    + std::to_string(x) + " (needs " + std::to_string(3 + roomNeeded) + ")");
             }
             const bool single = (gap == 0 && rise <= maxSingleRise) || (rise <= 0 && gap <= maxSingleGap);
             const bool twice = (gap == 0 && rise <= maxDoubleRise) || (rise <= 0 && gap <= maxDoubleGap);
@@ -196,8 +196,8 @@ inline Verdict Check(const std::vector<std::vector<int>>& columns, int runwayCol
                 ++verdict.doubleJumps;
                 roomNeeded = lone ? 3 : 2;
             } else {
-                fail("column " + std::to_string(x) + ": a rise of " + std::to_string(rise) + " over a gap of " +
-                    std::to_string(gap) + " is beyond the reach");
+                fail("column " + std::to_string(x) + ": a rise of " + std::to_string(rise) + " over a gap of "
+                    + std::to_string(gap) + " is beyond the reach");
             }
             verdict.highestRise = std::max(verdict.highestRise, rise);
             verdict.widestGap = std::max(verdict.widestGap, gap);

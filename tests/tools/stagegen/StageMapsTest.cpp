@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ReachChecker.h"
 #include "framework/data/tiled/TiledMap.h"
 #include "stagegen/StageGenerator.h"
 #include "tests/support/TempFolder.h"
-#include "ReachChecker.h"
 
 namespace {
 

@@ -28,9 +28,8 @@ Engine::Transform& CubeActor::CubeNode()
     if (!cubeObject) {
         // The visual offset needs a node of its own; a template without one
         // gets an empty child.
-        cubeObject = cachedTransform().childCount() > 0
-            ? &cachedTransform().GetChild(0)->gameObject()
-            : &Engine::GameObject::Create("Cube", &cachedTransform());
+        cubeObject = cachedTransform().childCount() > 0 ? &cachedTransform().GetChild(0)->gameObject()
+                                                        : &Engine::GameObject::Create("Cube", &cachedTransform());
     }
     return cubeObject->transform();
 }
@@ -86,7 +85,10 @@ void CubeActor::ChangeState(State next)
     Framework::FSMManager::Instance().ChangeState(*this, std::string(StateName(next)));
 }
 
-void CubeActor::SetAlpha(float value) { materialColor = Engine::Color{1.0f, 1.0f, 1.0f, value}; }
+void CubeActor::SetAlpha(float value)
+{
+    materialColor = Engine::Color{1.0f, 1.0f, 1.0f, value};
+}
 
 void CubeActor::AddPosition(const Engine::Vector3& delta)
 {
@@ -94,7 +96,10 @@ void CubeActor::AddPosition(const Engine::Vector3& delta)
     CubeNode().localPosition = objectOffsetPosition;
 }
 
-void CubeActor::SetPosition(const Engine::Vector3& position) { CubeNode().localPosition = position; }
+void CubeActor::SetPosition(const Engine::Vector3& position)
+{
+    CubeNode().localPosition = position;
+}
 
 Engine::Vector3 CubeActor::GetPosition() const
 {

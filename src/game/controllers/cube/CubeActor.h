@@ -49,7 +49,7 @@ public:
     void SetPosition(const Engine::Vector3& position);
     Engine::Vector3 GetPosition() const override;
     // The controller returns the object to the pool; nothing to do here.
-    void Destory() {}
+    void Destory() { }
 
     // The visual child: `cubeObject`, else the node's first child (made
     // empty when there is none).

@@ -24,7 +24,10 @@ namespace Client::Game {
 namespace {
 
 // Nearest integer, halves to the even one (the current rounding mode).
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(float value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 
@@ -68,8 +71,8 @@ void CubeController::Load(int stageId, Callback onCompleted, bool createFirstCub
     auto& resources = Framework::ResourceManager::Instance();
     resources.LoadTextAssets({path});
     resources.ResourcesLoaded([this, stageId, path, onCompleted = std::move(onCompleted), createFirstCube]() {
-        const std::shared_ptr<Engine::TextAsset> asset =
-            Framework::ResourceManager::Instance().Get<Engine::TextAsset>(path);
+        const std::shared_ptr<Engine::TextAsset> asset
+            = Framework::ResourceManager::Instance().Get<Engine::TextAsset>(path);
         if (!asset) {
             _Fail("Stage map [" + path + "] was not found");
             return;
@@ -128,7 +131,8 @@ void CubeController::LoadFromText(int stageId, std::string_view text, Callback o
 
 bool CubeController::_ReadMap(std::string_view text, const std::string& path)
 {
-    std::unique_ptr<Framework::Tiled::TiledMap> map = Framework::Tiled::TiledBase::Load<Framework::Tiled::TiledMap>(text);
+    std::unique_ptr<Framework::Tiled::TiledMap> map
+        = Framework::Tiled::TiledBase::Load<Framework::Tiled::TiledMap>(text);
     if (!map) {
         _Fail("Stage map [" + path + "] could not be read");
         return false;

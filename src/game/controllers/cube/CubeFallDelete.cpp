@@ -7,7 +7,10 @@
 
 namespace Client::Game {
 
-void CubeFallDelete::OnStart(Framework::Base3DActor& actor) { BaseFSM::OnStart(actor); }
+void CubeFallDelete::OnStart(Framework::Base3DActor& actor)
+{
+    BaseFSM::OnStart(actor);
+}
 
 void CubeFallDelete::OnUpdate(Framework::Base3DActor& actor)
 {

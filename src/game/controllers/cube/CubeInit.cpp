@@ -21,6 +21,6 @@ void CubeInit::OnStart(Framework::Base3DActor& actor)
     }
 }
 
-void CubeInit::OnUpdate(Framework::Base3DActor& /*actor*/) {}
+void CubeInit::OnUpdate(Framework::Base3DActor& /*actor*/) { }
 
 } // namespace Client::Game

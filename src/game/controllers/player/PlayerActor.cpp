@@ -1,8 +1,7 @@
 #include "game/controllers/player/PlayerActor.h"
 
-#include <utility>
-
 #include <memory>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "framework/scene/FSMManager.h"
@@ -133,14 +132,20 @@ Engine::Transform& PlayerActor::CharaNode()
 {
     if (!charaObject) {
         charaObject = cachedTransform().childCount() > 0 ? &cachedTransform().GetChild(0)->gameObject()
-                                                          : &Engine::GameObject::Create("Chara", &cachedTransform());
+                                                         : &Engine::GameObject::Create("Chara", &cachedTransform());
     }
     return charaObject->transform();
 }
 
-void PlayerActor::Move() { Controller().Move(moveDirection * Engine::Time::deltaTime()); }
+void PlayerActor::Move()
+{
+    Controller().Move(moveDirection * Engine::Time::deltaTime());
+}
 
-bool PlayerActor::IsGrounded() const { return charactorController && charactorController->isGrounded(); }
+bool PlayerActor::IsGrounded() const
+{
+    return charactorController && charactorController->isGrounded();
+}
 
 void PlayerActor::PlayAnimation(const std::string& key, Callback onCompleted)
 {

@@ -12,6 +12,6 @@ void PlayerClear::OnStart(Framework::Base3DActor& actor)
     player.timer = 0.0f;
 }
 
-void PlayerClear::OnUpdate(Framework::Base3DActor& /*actor*/) {}
+void PlayerClear::OnUpdate(Framework::Base3DActor& /*actor*/) { }
 
 } // namespace Client::Game

@@ -25,6 +25,6 @@ void PlayerInit::OnStart(Framework::Base3DActor& actor)
     player.ChangeState(PlayerActor::State::PlayerRun);
 }
 
-void PlayerInit::OnUpdate(Framework::Base3DActor& /*actor*/) {}
+void PlayerInit::OnUpdate(Framework::Base3DActor& /*actor*/) { }
 
 } // namespace Client::Game

@@ -25,8 +25,8 @@ void PlayerJump::OnUpdate(Framework::Base3DActor& actor)
     player.timer += dt;
     if (player.IsGrounded()) {
         player.ChangeState(PlayerActor::State::PlayerRun);
-    } else if (player.timer > PlayerActor::DoubleJumpDelay && player.jumpTrigger &&
-        Framework::InputManager::Instance().touchCount() > 0) {
+    } else if (player.timer > PlayerActor::DoubleJumpDelay && player.jumpTrigger
+        && Framework::InputManager::Instance().touchCount() > 0) {
         player.ChangeState(PlayerActor::State::PlayerDoubleJump);
     }
 }
