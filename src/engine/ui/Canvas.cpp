@@ -17,6 +17,14 @@ namespace Engine {
 
 namespace {
 
+// Every canvas that has woken, so that finding the canvases does not mean
+// looking through every object of the world.
+std::vector<Canvas*>& _Registry()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 RectF Intersect(const RectF& a, const RectF& b)
 {
     const float x0 = std::max(a.x, b.x);
@@ -43,6 +51,7 @@ RectF Bounds(const Matrix4& m, const RectF& r)
 
 void Canvas::Awake()
 {
+    _Registry().push_back(this);
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (rect == nullptr) {
         rect = &gameObject().AddComponent<RectTransform>();
@@ -110,67 +119,72 @@ void Canvas::_Collect(RectTransform& node, const Inherited& parent, bool isRoot,
 
     // Groups, masks and graphics of this object; groups apply to the
     // object's own graphics as well as to its children.
-    for (const auto& component : object.allComponents()) {
-        if (!component->enabled) {
-            continue;
-        }
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            if (group->ignoreParentGroups) {
-                here.alpha = group->alpha;
-                here.blocks = group->blocksRaycasts;
-                here.interactable = group->interactable;
-            } else {
-                here.alpha *= group->alpha;
-                here.blocks = here.blocks && group->blocksRaycasts;
-                here.interactable = here.interactable && group->interactable;
-            }
-        } else if (dynamic_cast<const RectMask2D*>(component.get()) != nullptr) {
-            const RectF bounds = Bounds(here.matrix, ownRect);
-            here.clip = here.clipped ? Intersect(here.clip, bounds) : bounds;
-            here.clipped = true;
+    const RectTransform::Parts& parts = node._Parts();
+    if (const CanvasGroup* group = parts.group.Get(); group != nullptr && group->enabled) {
+        if (group->ignoreParentGroups) {
+            here.alpha = group->alpha;
+            here.blocks = group->blocksRaycasts;
+            here.interactable = group->interactable;
+        } else {
+            here.alpha *= group->alpha;
+            here.blocks = here.blocks && group->blocksRaycasts;
+            here.interactable = here.interactable && group->interactable;
         }
     }
-    for (const auto& component : object.allComponents()) {
-        if (!component->enabled) {
+    if (const RectMask2D* mask = parts.mask.Get(); mask != nullptr && mask->enabled) {
+        const RectF bounds = Bounds(here.matrix, ownRect);
+        here.clip = here.clipped ? Intersect(here.clip, bounds) : bounds;
+        here.clipped = true;
+    }
+    for (const Ref<Graphic>& ref : parts.graphics) {
+        Graphic* graphic = ref.Get();
+        if (graphic == nullptr || !graphic->enabled) {
             continue;
         }
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            Element element;
-            element.graphic = graphic;
-            element.localToScreen = here.matrix;
-            element.localRect = ownRect;
-            element.alpha = here.alpha;
-            element.blocksRaycasts = here.blocks;
-            element.interactable = here.interactable;
-            element.clipped = here.clipped;
-            element.screenClip = here.clip;
-            element.sortingOrder = sortingOrder;
-            out.push_back(element);
-        }
+        Element element;
+        element.graphic = graphic;
+        element.localToScreen = here.matrix;
+        element.localRect = ownRect;
+        element.alpha = here.alpha;
+        element.blocksRaycasts = here.blocks;
+        element.interactable = here.interactable;
+        element.clipped = here.clipped;
+        element.screenClip = here.clip;
+        element.sortingOrder = sortingOrder;
+        out.push_back(element);
     }
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i)->gameObject();
-        if (auto* childRect = child.GetComponent<RectTransform>()) {
+    // Copied: laying out a child may refresh this object's parts.
+    const std::vector<Ref<RectTransform>> children = parts.childRects;
+    for (const Ref<RectTransform>& child : children) {
+        if (RectTransform* childRect = child.Get()) {
             _Collect(*childRect, here, false, out);
         }
     }
 }
 
+Canvas::~Canvas()
+{
+    auto& canvases = _Registry();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
 std::vector<Canvas*> Canvas::RootCanvases(const World& world)
 {
     std::vector<Canvas*> roots;
-    for (GameObject* object : world.Objects()) {
-        if (!object->activeInHierarchy()) {
-            continue;
-        }
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->enabled && canvas->isRootCanvas()) {
+    for (Canvas* canvas : _Registry()) {
+        const GameObject& object = canvas->gameObject();
+        if (&object.world() == &world && canvas->enabled && !object.destroyRequested() && object.activeInHierarchy() &&
+            canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Equal orders: the canvas made first lies lowest.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->gameObject().GetInstanceID() < b->gameObject().GetInstanceID();
+    });
     return roots;
 }
 
@@ -244,20 +258,19 @@ void Canvas::OnGUI()
         return;
     }
     // One canvas draws them all so that sort order, not creation order,
-    // decides what lies on top: the first root canvas the pass reaches.
+    // decides what lies on top: the first root canvas the pass reaches,
+    // which is the one on the object made first.
     const World& world = gameObject().world();
-    for (GameObject* object : world.Objects()) {
-        if (!object->activeInHierarchy()) {
-            continue;
+    const std::vector<Canvas*> roots = RootCanvases(world);
+    const Canvas* first = nullptr;
+    for (const Canvas* canvas : roots) {
+        if (first == nullptr || canvas->gameObject().GetInstanceID() < first->gameObject().GetInstanceID()) {
+            first = canvas;
         }
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->enabled && canvas->isRootCanvas()) {
-            if (canvas == this) {
-                if (Renderer* renderer = Gui::target()) {
-                    DrawAll(world, *renderer);
-                }
-            }
-            return;
+    }
+    if (first == this) {
+        if (Renderer* renderer = Gui::target()) {
+            DrawAll(world, *renderer);
         }
     }
 }

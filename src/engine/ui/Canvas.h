@@ -51,7 +51,7 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     Canvas(Canvas&&) = delete;
     Canvas& operator=(Canvas&&) = delete;
-    ~Canvas() override = default;
+    ~Canvas() override;
 
     int sortingOrder = 0;
 

@@ -9,6 +9,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SafeArea.h"
 
 namespace Engine {
@@ -76,7 +79,70 @@ RectTransform* RectTransform::parentRect() const
         return nullptr;
     }
     Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    // Looked up again when the parent changes, or while it has no rect yet.
+    if (parent != cachedParent || !cachedParentRect) {
+        cachedParent = parent;
+        cachedParentRect = parent->gameObject().GetComponent<RectTransform>();
+    }
+    return cachedParentRect.Get();
+}
+
+bool RectTransform::_PartsStale() const
+{
+    const GameObject& object = gameObject();
+    if (parts.componentCount != object.allComponents().size()) {
+        return true;
+    }
+    for (const auto& graphic : parts.graphics) {
+        if (!graphic) {
+            return true;
+        }
+    }
+    if ((parts.groupSet && !parts.group) || (parts.maskSet && !parts.mask)) {
+        return true;
+    }
+    const Transform& t = transform();
+    if (static_cast<int>(parts.children.size()) != t.childCount()) {
+        return true;
+    }
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (parts.children[static_cast<std::size_t>(i)] != t.GetChild(i) || !parts.childRects[static_cast<std::size_t>(i)]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const RectTransform::Parts& RectTransform::_Parts()
+{
+    if (!_PartsStale()) {
+        return parts;
+    }
+    Parts fresh;
+    const GameObject& object = gameObject();
+    fresh.componentCount = object.allComponents().size();
+    for (const auto& component : object.allComponents()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            fresh.graphics.emplace_back(graphic);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+            fresh.group = group;
+            fresh.groupSet = true;
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
+            fresh.mask = mask;
+            fresh.maskSet = true;
+        }
+    }
+    const Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        Transform* child = t.GetChild(i);
+        fresh.children.push_back(child);
+        fresh.childRects.emplace_back(child->gameObject().GetComponent<RectTransform>());
+    }
+    parts = std::move(fresh);
+    return parts;
 }
 
 Canvas* RectTransform::canvas() const

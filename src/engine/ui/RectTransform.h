@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,7 +13,11 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask2D;
 class SafeArea;
+class Transform;
 
 /// The rectangle of an interface element, beside the object's `Transform`.
 ///
@@ -94,6 +100,21 @@ public:
 
 private:
     friend class Canvas;
+    /// What the layout pass needs of this object and its children, looked
+    /// up again only when components or children change.
+    struct Parts {
+        std::size_t componentCount = static_cast<std::size_t>(-1);
+        std::vector<Ref<Graphic>> graphics;
+        Ref<CanvasGroup> group;
+        Ref<RectMask2D> mask;
+        bool groupSet = false;
+        bool maskSet = false;
+        std::vector<Transform*> children;
+        std::vector<Ref<RectTransform>> childRects;
+    };
+    const Parts& _Parts();
+    bool _PartsStale() const;
+
     /// The layout of this rect inside a parent rect of `parentRect` (its
     /// own space): brings the anchored position up to date with the
     /// transform (see the class notes), applies the safe area, and returns
@@ -107,6 +128,9 @@ private:
     Canvas* _DrivingCanvas() const;
 
     Ref<Canvas> ownCanvas;
+    Parts parts;
+    mutable Transform* cachedParent = nullptr;
+    mutable Ref<RectTransform> cachedParentRect;
     Vector2 writtenLocal{0.0f};
     bool wroteLocal = false;
 };
