@@ -82,6 +82,28 @@ TEST_F(EventSystemTests, InactiveObjectsGroupsThatDoNotBlockAndNonTargetsAreNotH
     EXPECT_EQ(HitNames({250, 250}), std::vector<std::string>{});
 }
 
+TEST_F(EventSystemTests, CanvasGroupsCombineDownTheHierarchy)
+{
+    Canvas& canvas = MakeCanvas();
+    GameObject& outer = MakeRect("Outer", canvas.gameObject(), 0, 0, 100, 100).gameObject();
+    GameObject& inner = MakeRect("Inner", outer, 0, 0, 50, 50).gameObject();
+    GameObject& leaf = MakeRect("Leaf", inner, 0, 0, 10, 10).gameObject();
+    CanvasGroup& outerGroup = outer.AddComponent<CanvasGroup>();
+    CanvasGroup& innerGroup = inner.AddComponent<CanvasGroup>();
+    outerGroup.alpha = 0.5f;
+    innerGroup.alpha = 0.5f;
+    outerGroup.interactable = false;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 0.25f);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(leaf));
+    EXPECT_TRUE(CanvasGroup::AllowsRaycasts(leaf));
+    innerGroup.ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 0.5f);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(leaf));
+    innerGroup.enabled = false;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 0.5f) << "a disabled group counts for nothing";
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(leaf));
+}
+
 TEST_F(EventSystemTests, RectMaskClipsHitsOfItsChildren)
 {
     Canvas& canvas = MakeCanvas();

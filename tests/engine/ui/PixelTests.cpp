@@ -134,6 +134,24 @@ TEST_F(PixelTests, SlicedImageKeepsItsCornersAndStretchesTheMiddle)
     EXPECT_TRUE(isRed(PixelAt(120, 160))) << "the stretched frame is 100 pixels wide";
 }
 
+TEST_F(PixelTests, PreserveAspectCentresTheSpriteInsideTheRect)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(40, 20, Color{1, 0, 0, 1});
+    sprite->rect = RectF{0, 0, 40, 20};
+    Image& image = ImageAtGui(canvas.gameObject(), 100, 100, 200, 200);
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    Step();
+    // 200 x 100 in the middle of the 200 x 200 rect.
+    EXPECT_TRUE(IsBlack(PixelAt(200, 140)));
+    EXPECT_GT(PixelAt(200, 160)[0], 250);
+    EXPECT_GT(PixelAt(101, 249)[0], 250);
+    EXPECT_TRUE(IsBlack(PixelAt(200, 260)));
+    image.SetNativeSize();
+    EXPECT_EQ(image.rectTransform().sizeDelta, Vector2(40, 20));
+}
+
 TEST_F(PixelTests, CanvasGroupFadesAndRectMaskClipsDrawing)
 {
     RectTransform& viewport = MakeRect("Viewport", canvas.gameObject(), 100, 500, 200, 200);
