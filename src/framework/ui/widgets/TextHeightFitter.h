@@ -7,8 +7,9 @@
 namespace Client::Framework {
 
 /// Grows a text's rect to the height its content needs at the rect's
-/// width, after every frame's updates, so that panels laid out from text
-/// heights see the laid-out size in the next frame.
+/// width, in every frame's update and again after the updates, so that a
+/// panel laid out from text heights one frame after the texts were written
+/// sees their laid-out size, even when the text was just switched on.
 class TextHeightFitter final : public Engine::Component {
 public:
     /// Added to the content's height.
@@ -16,6 +17,7 @@ public:
 
     /// Fits the rect now.
     void Fit();
+    void Update() override { Fit(); }
     void LateUpdate() override { Fit(); }
 
 private:
