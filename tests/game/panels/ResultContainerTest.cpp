@@ -123,4 +123,25 @@ TEST_F(ResultContainerTest, TheFirstChoiceEndsTheCountAndLaterClicksAreIgnored)
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+TEST_F(ResultContainerTest, PanelDrawsItsTitleAndChoicesInsideItsFrame)
+{
+    PlayerPrefsEx::SetInt("CurrentPoint", 120);
+    panel().Play(true, 12, 13, 5, false, nullptr);
+    StepSeconds(*world, 0.6f);
+    const HudSupport::Picture picture = HudSupport::Render(*world, "result_panel.png", {0.35f, 0.55f, 0.8f, 1.0f});
+    const Engine::RectF title = panel().titleText->rectTransform().screenRect();
+    EXPECT_GT(picture.Count({1.0f, 0.84f, 0.22f, 1.0f}, 0.08f, title.x, title.y, title.x + title.width,
+                  title.y + title.height),
+        500)
+        << "the title is written in gold";
+    const Engine::RectF next = Child("NextButton").GetComponent<Engine::RectTransform>()->screenRect();
+    EXPECT_GT(picture.Count({0.16f, 0.72f, 0.36f, 1.0f}, 0.06f, next.x, next.y, next.x + next.width, next.y + next.height),
+        static_cast<int>(next.width * next.height * 0.5f))
+        << "the next button is drawn";
+    // Outside the frame the play screen shows through the shade, darkened.
+    const Engine::Color outside = picture.At(10.0f, 10.0f);
+    EXPECT_LT(outside.b, 0.5f);
+    EXPECT_GT(outside.b, 0.1f);
+}
+
 } // namespace

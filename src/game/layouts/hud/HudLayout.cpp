@@ -236,7 +236,7 @@ ResultContainer& MakeResultPanel(Transform& parent)
     result.itemCountText = &LabelNode("ItemCountText", body, {110.0f, 10.0f}, {160.0f, 50.0f}, "0", 40, CaptionWhite);
 
     Engine::Button& pointButton =
-        MakeButton("PointButton", body, {0.0f, -90.0f}, {420.0f, 90.0f}, ClearGold, "動画でポイント2倍", 34);
+        MakeButton("PointButton", body, {0.0f, -90.0f}, {420.0f, 90.0f}, RingOrange, "動画でポイント2倍", 34);
     result.pointButton = &pointButton.gameObject().AddComponent<Framework::ButtonInteractObserver>();
 
     Engine::Button& next = MakeButton("NextButton", body, {0.0f, -210.0f}, {420.0f, 100.0f}, ContinueGreen, "", 0);
