@@ -17,6 +17,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ScenePass.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -175,8 +176,14 @@ int Application::Run()
     Renderer& renderer = *session.renderer;
 
     Gui::SetTarget(&renderer);
-    world.SetRenderHook([&world, &renderer] {
+    ScenePass scenePass;
+    if (auto* software = dynamic_cast<NullRenderer*>(&renderer)) {
+        // Long headless runs only count the 3D pass; a picture needs it drawn.
+        software->SetSceneRasterised(!options.screenshotPath.empty());
+    }
+    world.SetRenderHook([&world, &renderer, &scenePass] {
         renderer.BeginFrame(Color::Black());
+        scenePass.Draw(renderer);
         world.RunGuiPass();
         renderer.EndFrame();
     });
