@@ -61,7 +61,8 @@ TEST_F(HudTest, TelopShowsItsCaptionAnimatesThenCallsBackOnceAndHides)
         SCOPED_TRACE(c.expected);
         auto& telop = Telop(c.telop);
         int completed = 0;
-        refs.gameContainer->PlayTelop(c.telop, [&completed] { completed += 1; }, c.text);
+        refs.gameContainer->PlayTelop(
+            c.telop, [&completed] { completed += 1; }, c.text);
         EXPECT_TRUE(telop.gameObject().activeSelf());
         world.Step(Frame);
         EXPECT_EQ(completed, 0) << "the caption is still being written";
@@ -79,8 +80,8 @@ TEST_F(HudTest, TelopWaitsItsAfterDelayOnceTheAnimationHasEnded)
     auto& telop = Telop(TelopContainer::Telop::Start);
     int completedFrame = -1;
     int animationEndFrame = -1;
-    refs.telopContainer->Play(TelopContainer::Telop::Start, [&] { completedFrame = Engine::Time::frameCount(); },
-        "Stage7", 1.0f);
+    refs.telopContainer->Play(
+        TelopContainer::Telop::Start, [&] { completedFrame = Engine::Time::frameCount(); }, "Stage7", 1.0f);
     for (int frame = 0; frame < HudSupport::Frames(3.0f) && completedFrame < 0; ++frame) {
         world.Step(Frame);
         if (animationEndFrame < 0 && !telop.animator->IsPlaying()) {
@@ -252,9 +253,11 @@ TEST_F(HudTest, ClearTelopDrawsItsGoldCaptionOnABand)
     StepSeconds(world, 0.8f);
     ASSERT_TRUE(Telop(TelopContainer::Telop::Clear).gameObject().activeSelf());
     const HudSupport::Picture picture = HudSupport::Render(world, "hud_clear_telop.png", {0.35f, 0.55f, 0.8f, 1.0f});
-    Engine::RectTransform& band = *Telop(TelopContainer::Telop::Clear).gameObject().GetComponent<Engine::RectTransform>();
+    Engine::RectTransform& band
+        = *Telop(TelopContainer::Telop::Clear).gameObject().GetComponent<Engine::RectTransform>();
     const Engine::RectF box = band.screenRect();
-    const int gold = picture.Count({1.0f, 0.84f, 0.22f, 1.0f}, 0.08f, box.x, box.y, box.x + box.width, box.y + box.height);
+    const int gold
+        = picture.Count({1.0f, 0.84f, 0.22f, 1.0f}, 0.08f, box.x, box.y, box.x + box.width, box.y + box.height);
     EXPECT_GT(gold, 3000) << "the caption's strokes are drawn in gold";
     // The band darkens the sky behind the caption; above it the sky is as
     // cleared.

@@ -18,9 +18,15 @@ namespace HudSupport {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-inline int Frames(float seconds) { return static_cast<int>(std::lround(seconds / Frame)); }
+inline int Frames(float seconds)
+{
+    return static_cast<int>(std::lround(seconds / Frame));
+}
 
-inline void StepSeconds(Engine::World& world, float seconds) { world.StepFrames(Frames(seconds), Frame); }
+inline void StepSeconds(Engine::World& world, float seconds)
+{
+    world.StepFrames(Frames(seconds), Frame);
+}
 
 // A press and release of the left mouse button at `position` (design pixels,
 // bottom-left origin), the desktop's touch; the release comes a frame later.
@@ -51,7 +57,8 @@ struct Picture {
     {
         const int px = std::clamp(static_cast<int>(x), 0, width - 1);
         const int py = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
-        const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4u;
+        const std::size_t at
+            = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4u;
         return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
     }
 

@@ -1,3 +1,5 @@
+#include "game/ui/panels/FailedContainer.h"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,6 @@
 #include "framework/ui/dialog/DialogManager.h"
 #include "framework/ui/dialog/YesNoDialog.h"
 #include "game/layouts/hud/HudLayout.h"
-#include "game/ui/panels/FailedContainer.h"
 #include "tests/framework/data/MasterTestSupport.h"
 #include "tests/game/hud/HudTestSupport.h"
 
@@ -83,7 +84,10 @@ protected:
         StepSeconds(*world, 0.55f);
         ASSERT_TRUE(panel().enableTimeCount);
     }
-    void ClickRetry() { HudSupport::Click(*world, HudSupport::CentreOf(*button().gameObject().GetComponent<Engine::RectTransform>())); }
+    void ClickRetry()
+    {
+        HudSupport::Click(*world, HudSupport::CentreOf(*button().gameObject().GetComponent<Engine::RectTransform>()));
+    }
 
     FailedStateDriver* driver = nullptr;
     HudLayout::References refs;
@@ -248,13 +252,18 @@ TEST_F(FailedContainerTest, PanelDrawsTheContinueButtonInsideAHalfDrainedRing)
     // The ring's band is 30 units wide at a radius of 129 to 159; what is
     // left of it after half the time is one half.
     const float r = 145.0f;
-    int leftOrange = picture.Count(orange, 0.1f, centre.x - r - 10.0f, centre.y - 40.0f, centre.x - r + 10.0f, centre.y + 40.0f);
-    int rightOrange = picture.Count(orange, 0.1f, centre.x + r - 10.0f, centre.y - 40.0f, centre.x + r + 10.0f, centre.y + 40.0f);
+    int leftOrange
+        = picture.Count(orange, 0.1f, centre.x - r - 10.0f, centre.y - 40.0f, centre.x - r + 10.0f, centre.y + 40.0f);
+    int rightOrange
+        = picture.Count(orange, 0.1f, centre.x + r - 10.0f, centre.y - 40.0f, centre.x + r + 10.0f, centre.y + 40.0f);
     EXPECT_GT(leftOrange + rightOrange, 600) << "one side of the ring is drawn";
     EXPECT_TRUE(leftOrange == 0 || rightOrange == 0) << "the other side has drained";
-    EXPECT_GT(picture.Count(green, 0.1f, centre.x - 100.0f, centre.y - 100.0f, centre.x + 100.0f, centre.y + 100.0f), 10000)
+    EXPECT_GT(
+        picture.Count(green, 0.1f, centre.x - 100.0f, centre.y - 100.0f, centre.x + 100.0f, centre.y + 100.0f), 10000)
         << "the green continue button fills the ring";
-    EXPECT_GT(picture.Count(Engine::Color::White(), 0.05f, centre.x - 60.0f, centre.y - 60.0f, centre.x + 60.0f, centre.y + 60.0f), 300)
+    EXPECT_GT(picture.Count(Engine::Color::White(), 0.05f, centre.x - 60.0f, centre.y - 60.0f, centre.x + 60.0f,
+                  centre.y + 60.0f),
+        300)
         << "the seconds are written on it";
 }
 

@@ -40,7 +40,7 @@ protected:
 
     TestSupport::LogCapture log;
     Engine::World world;
-    Engine::GameObject& canvas = [] () -> Engine::GameObject& {
+    Engine::GameObject& canvas = []() -> Engine::GameObject& {
         Engine::GameObject& object = Engine::GameObject::Create("Canvas");
         object.AddComponent<Engine::Canvas>();
         return object;
@@ -58,13 +58,13 @@ TEST_F(PanelWidgetsTest, GroupFadesTakeTheirDurationOnTheChosenClock)
         float seconds;
     };
     const Case cases[] = {
-        {false, true, 0.25f, 0.5f, 0.5f},   // unscaled: slow motion does not hold it back
-        {false, false, 0.25f, 0.5f, 2.0f},  // scaled: four times as long at a quarter speed
-        {true, false, 1.0f, 1.0f, 1.0f},
-        {true, true, 1.0f, 0.0f, Frame},    // no duration: over in one step
+        {false, true, 0.25f, 0.5f, 0.5f}, // unscaled: slow motion does not hold it back
+        {false, false, 0.25f, 0.5f, 2.0f}, // scaled: four times as long at a quarter speed
+        {true, false, 1.0f, 1.0f, 1.0f}, {true, true, 1.0f, 0.0f, Frame}, // no duration: over in one step
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fadeOut) + " " + std::to_string(c.ignoreTimeScale) + " " + std::to_string(c.duration));
+        SCOPED_TRACE(
+            std::to_string(c.fadeOut) + " " + std::to_string(c.ignoreTimeScale) + " " + std::to_string(c.duration));
         Engine::GameObject& panel = Element("Panel");
         auto& fader = panel.AddComponent<CanvasGroupObserver>();
         Engine::Time::SetTimeScale(c.timeScale);

@@ -1,3 +1,5 @@
+#include "game/ui/panels/ResultContainer.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/data/LocalizeManager.h"
 #include "game/layouts/hud/HudLayout.h"
-#include "game/ui/panels/ResultContainer.h"
 #include "tests/framework/data/MasterTestSupport.h"
 #include "tests/game/hud/HudTestSupport.h"
 
@@ -130,12 +131,13 @@ TEST_F(ResultContainerTest, PanelDrawsItsTitleAndChoicesInsideItsFrame)
     StepSeconds(*world, 0.6f);
     const HudSupport::Picture picture = HudSupport::Render(*world, "result_panel.png", {0.35f, 0.55f, 0.8f, 1.0f});
     const Engine::RectF title = panel().titleText->rectTransform().screenRect();
-    EXPECT_GT(picture.Count({1.0f, 0.84f, 0.22f, 1.0f}, 0.08f, title.x, title.y, title.x + title.width,
-                  title.y + title.height),
+    EXPECT_GT(picture.Count(
+                  {1.0f, 0.84f, 0.22f, 1.0f}, 0.08f, title.x, title.y, title.x + title.width, title.y + title.height),
         500)
         << "the title is written in gold";
     const Engine::RectF next = Child("NextButton").GetComponent<Engine::RectTransform>()->screenRect();
-    EXPECT_GT(picture.Count({0.16f, 0.72f, 0.36f, 1.0f}, 0.06f, next.x, next.y, next.x + next.width, next.y + next.height),
+    EXPECT_GT(
+        picture.Count({0.16f, 0.72f, 0.36f, 1.0f}, 0.06f, next.x, next.y, next.x + next.width, next.y + next.height),
         static_cast<int>(next.width * next.height * 0.5f))
         << "the next button is drawn";
     // Outside the frame the play screen shows through the shade, darkened.

@@ -18,17 +18,22 @@ namespace {
 
 // Coverage of a pixel by a shape given as a signed distance (negative
 // inside), over one pixel of width so edges do not stair-step.
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance)
+{
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 std::shared_ptr<Engine::Sprite> Paint(const std::string& name, int width, int height, const Engine::Color& color,
     const std::function<float(float, float)>& distance)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
-    auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    auto byte
+        = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float alpha = Coverage(distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+            const std::size_t at
+                = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
             rgba[at + 0] = byte(color.r);
             rgba[at + 1] = byte(color.g);
             rgba[at + 2] = byte(color.b);
@@ -80,8 +85,8 @@ std::shared_ptr<Engine::Sprite> HudArt::RoundedRect(int width, int height, int r
 std::shared_ptr<Engine::Sprite> HudArt::Arrow(int size, const Engine::Color& color)
 {
     const auto s = static_cast<float>(size);
-    const std::array<Engine::Vector2, 3> corners{
-        Engine::Vector2{0.25f * s, 0.18f * s}, Engine::Vector2{0.85f * s, 0.5f * s}, Engine::Vector2{0.25f * s, 0.82f * s}};
+    const std::array<Engine::Vector2, 3> corners{Engine::Vector2{0.25f * s, 0.18f * s},
+        Engine::Vector2{0.85f * s, 0.5f * s}, Engine::Vector2{0.25f * s, 0.82f * s}};
     // The largest distance outside the three edges: negative inside.
     return Paint("arrow", size, size, color, [=](float x, float y) {
         float distance = -1e9f;

@@ -65,8 +65,8 @@ GameObject& Stretch(const std::string& name, Transform& parent)
     return object;
 }
 
-Image& Picture(GameObject& object, const Color& color, std::shared_ptr<const Engine::Sprite> sprite = nullptr,
-    bool hits = false)
+Image& Picture(
+    GameObject& object, const Color& color, std::shared_ptr<const Engine::Sprite> sprite = nullptr, bool hits = false)
 {
     Image& image = object.AddComponent<Image>();
     image.color = color;
@@ -78,7 +78,8 @@ Image& Picture(GameObject& object, const Color& color, std::shared_ptr<const Eng
 // A panel sprite stretched with its corners kept round.
 Image& Panel(GameObject& object, const Color& color, int radius, bool hits = false)
 {
-    Image& image = Picture(object, Color::White(), HudArt::RoundedRect(radius * 2 + 4, radius * 2 + 4, radius, color), hits);
+    Image& image
+        = Picture(object, Color::White(), HudArt::RoundedRect(radius * 2 + 4, radius * 2 + 4, radius, color), hits);
     image.type = Image::Type::Sliced;
     const auto border = static_cast<float>(radius + 1);
     image.border = {border, border, border, border};
@@ -118,8 +119,8 @@ Engine::Button& MakeButton(const std::string& name, Transform& parent, Vector2 p
 }
 
 // A caption band across the screen, animated character by character.
-Framework::TextEffectObserver& MakeTelop(Transform& parent, const std::string& name, const std::string& caption,
-    const Color& color, float y)
+Framework::TextEffectObserver& MakeTelop(
+    Transform& parent, const std::string& name, const std::string& caption, const Color& color, float y)
 {
     GameObject& root = Node(name, parent, Centre, {0.0f, y}, {640.0f, 210.0f});
     auto& observer = root.AddComponent<Framework::TextEffectObserver>();
@@ -185,7 +186,8 @@ FailedContainer& MakeFailedPanel(Transform& parent)
     GameObject& retryRoot = Node("RetryButton", root.transform(), Centre, {0.0f, 10.0f}, {320.0f, 320.0f});
     auto& retry = retryRoot.AddComponent<RetryButton>();
     panel.retryButton = &retry;
-    Picture(Stretch("RingBack", retryRoot.transform()), {1.0f, 1.0f, 1.0f, 0.2f}, HudArt::Ring(320, 30.0f, Color::White()));
+    Picture(
+        Stretch("RingBack", retryRoot.transform()), {1.0f, 1.0f, 1.0f, 0.2f}, HudArt::Ring(320, 30.0f, Color::White()));
     Image& ring = Picture(Stretch("Ring", retryRoot.transform()), Color::White(), HudArt::Ring(320, 30.0f, RingOrange));
     ring.type = Image::Type::Filled;
     ring.fillMethod = Image::FillMethod::Radial360;
@@ -199,8 +201,8 @@ FailedContainer& MakeFailedPanel(Transform& parent)
     auto& interact = buttonObject.AddComponent<Framework::ButtonInteractObserver>();
     retry.retryButton = &interact;
     retry.timeText = &Label(Stretch("TimeText", buttonObject.transform()), "5", 130, Color::White());
-    retry.buttonText = &LabelNode("ButtonText", root.transform(), {0.0f, -210.0f}, {600.0f, 70.0f}, "CONTINUE", 56,
-        CaptionWhite);
+    retry.buttonText
+        = &LabelNode("ButtonText", root.transform(), {0.0f, -210.0f}, {600.0f, 70.0f}, "CONTINUE", 56, CaptionWhite);
     button.onClick.AddListener([self = Engine::Ref<FailedContainer>(&panel)] {
         if (self) {
             self->OnClickRetry();
@@ -228,15 +230,16 @@ ResultContainer& MakeResultPanel(Transform& parent)
     GameObject& points = Node("PointRoot", body, Centre, {0.0f, 110.0f}, {540.0f, 120.0f});
     result.pointRoot = &points;
     LabelNode("PointLabel", points.transform(), {-170.0f, 0.0f}, {160.0f, 60.0f}, "PT", 40, {0.8f, 0.85f, 1.0f, 1.0f});
-    result.currentPointText = &LabelNode("CurrentPointText", points.transform(), {10.0f, 0.0f}, {200.0f, 80.0f}, "0", 64,
-        CaptionWhite);
-    result.getPointText = &LabelNode("GetPointText", points.transform(), {190.0f, 0.0f}, {160.0f, 60.0f}, "", 42, ClearGold);
+    result.currentPointText
+        = &LabelNode("CurrentPointText", points.transform(), {10.0f, 0.0f}, {200.0f, 80.0f}, "0", 64, CaptionWhite);
+    result.getPointText
+        = &LabelNode("GetPointText", points.transform(), {190.0f, 0.0f}, {160.0f, 60.0f}, "", 42, ClearGold);
 
     LabelNode("ItemLabel", body, {-110.0f, 10.0f}, {260.0f, 50.0f}, "アイテム", 34, {0.8f, 0.85f, 1.0f, 1.0f});
     result.itemCountText = &LabelNode("ItemCountText", body, {110.0f, 10.0f}, {160.0f, 50.0f}, "0", 40, CaptionWhite);
 
-    Engine::Button& pointButton =
-        MakeButton("PointButton", body, {0.0f, -90.0f}, {420.0f, 90.0f}, RingOrange, "動画でポイント2倍", 34);
+    Engine::Button& pointButton
+        = MakeButton("PointButton", body, {0.0f, -90.0f}, {420.0f, 90.0f}, RingOrange, "動画でポイント2倍", 34);
     result.pointButton = &pointButton.gameObject().AddComponent<Framework::ButtonInteractObserver>();
 
     Engine::Button& next = MakeButton("NextButton", body, {0.0f, -210.0f}, {420.0f, 100.0f}, ContinueGreen, "", 0);
@@ -245,16 +248,33 @@ ResultContainer& MakeResultPanel(Transform& parent)
     result.iconRetrySprite = HudArt::RetryArrow(64, Color::White());
     result.nextText = &LabelNode("NextText", next.transform(), {20.0f, 0.0f}, {300.0f, 80.0f}, "", 44, Color::White());
 
-    Engine::Button& retry = MakeButton("RetryButton", body, {-110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Retry", 36);
+    Engine::Button& retry
+        = MakeButton("RetryButton", body, {-110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Retry", 36);
     result.retryButton = &retry.gameObject();
-    Engine::Button& stages =
-        MakeButton("StageSelectButton", body, {110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Stages", 36);
+    Engine::Button& stages
+        = MakeButton("StageSelectButton", body, {110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Stages", 36);
 
     const Engine::Ref<ResultContainer> self(&result);
-    next.onClick.AddListener([self] { if (self) { self->OnClickPlay(); } });
-    retry.onClick.AddListener([self] { if (self) { self->OnClickRetry(); } });
-    stages.onClick.AddListener([self] { if (self) { self->OnClickStageSelect(); } });
-    pointButton.onClick.AddListener([self] { if (self) { self->OnClickMoviePoint(); } });
+    next.onClick.AddListener([self] {
+        if (self) {
+            self->OnClickPlay();
+        }
+    });
+    retry.onClick.AddListener([self] {
+        if (self) {
+            self->OnClickRetry();
+        }
+    });
+    stages.onClick.AddListener([self] {
+        if (self) {
+            self->OnClickStageSelect();
+        }
+    });
+    pointButton.onClick.AddListener([self] {
+        if (self) {
+            self->OnClickMoviePoint();
+        }
+    });
     root.SetActive(false);
     return result;
 }

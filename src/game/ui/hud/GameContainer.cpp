@@ -13,9 +13,15 @@ void GameContainer::PlayTelop(TelopContainer::Telop telop, Callback onCompleted,
     }
 }
 
-void GameContainer::FadeIn(Callback onCompleted) { _Fade(0.0f, std::move(onCompleted)); }
+void GameContainer::FadeIn(Callback onCompleted)
+{
+    _Fade(0.0f, std::move(onCompleted));
+}
 
-void GameContainer::FadeOut(Callback onCompleted) { _Fade(1.0f, std::move(onCompleted)); }
+void GameContainer::FadeOut(Callback onCompleted)
+{
+    _Fade(1.0f, std::move(onCompleted));
+}
 
 void GameContainer::_Fade(float alpha, Callback onCompleted)
 {

@@ -22,9 +22,9 @@ public:
     Engine::Ref<Engine::Image> barImage;
     std::vector<Engine::Ref<Engine::Image>> starList;
 
-    void Initialize() override {}
-    void SetStar(int /*count*/) {}
-    void SetScore(int /*score*/) {}
+    void Initialize() override { }
+    void SetStar(int /*count*/) { }
+    void SetScore(int /*score*/) { }
 };
 
 } // namespace Client::Game

@@ -33,8 +33,7 @@ void StageProgressGauge::ResetProgress(float duration)
     if (Engine::Image* fill = gauge.Get()) {
         Engine::Tweens::Kill(*fill);
         Engine::Ref<Engine::Image> target(fill);
-        Engine::Tweener& tween = Engine::Tweens::To<float>(
-            [target] { return target ? target->fillAmount : 0.0f; },
+        Engine::Tweener& tween = Engine::Tweens::To<float>([target] { return target ? target->fillAmount : 0.0f; },
             [target](float value) {
                 if (target) {
                     target->fillAmount = value;
@@ -46,7 +45,10 @@ void StageProgressGauge::ResetProgress(float duration)
     _FadeLabels(0.0f);
 }
 
-void StageProgressGauge::SetGaugeMovable(bool state) { movable = state; }
+void StageProgressGauge::SetGaugeMovable(bool state)
+{
+    movable = state;
+}
 
 void StageProgressGauge::_FadeLabels(float alpha)
 {

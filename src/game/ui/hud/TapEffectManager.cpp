@@ -41,7 +41,7 @@ void TapEffectManager::Update()
     effect->Play(StartAnimation);
 }
 
-void TapEffectManager::OnTap(const Engine::PointerEventData& /*eventData*/) {}
+void TapEffectManager::OnTap(const Engine::PointerEventData& /*eventData*/) { }
 
 AnimationObserver* TapEffectManager::_TakeEffect()
 {

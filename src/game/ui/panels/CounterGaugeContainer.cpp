@@ -6,7 +6,10 @@
 
 namespace Client::Game {
 
-void CounterGaugeContainer::SetTotalCount(int count) { totalCount = count; }
+void CounterGaugeContainer::SetTotalCount(int count)
+{
+    totalCount = count;
+}
 
 float CounterGaugeContainer::Width(int count) const
 {

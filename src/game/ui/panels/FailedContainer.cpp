@@ -13,11 +13,17 @@ using Framework::Core::PlayerPrefsEx;
 
 namespace {
 
-std::string RetryCountKey() { return std::string(FailedContainer::SaveKeyNames.Name(FailedContainer::SaveKey::RetryCount)); }
+std::string RetryCountKey()
+{
+    return std::string(FailedContainer::SaveKeyNames.Name(FailedContainer::SaveKey::RetryCount));
+}
 
 } // namespace
 
-int FailedContainer::GetRetryCount() { return PlayerPrefsEx::GetInt(RetryCountKey()); }
+int FailedContainer::GetRetryCount()
+{
+    return PlayerPrefsEx::GetInt(RetryCountKey());
+}
 
 void FailedContainer::Play()
 {
@@ -69,8 +75,8 @@ void FailedContainer::OnClickRetry()
         PlayMovie();
         return;
     }
-    const std::string message =
-        Framework::Localizations::LocalizeManager::Instance().GetText("CONTINUE_CHECK_DIALOG_TEXT");
+    const std::string message
+        = Framework::Localizations::LocalizeManager::Instance().GetText("CONTINUE_CHECK_DIALOG_TEXT");
     Framework::DialogManager::Instance().ShowYesNoDialog(
         "", message, [self = Engine::Ref<FailedContainer>(this)](int answer) {
             FailedContainer* panel = self.Get();

@@ -16,8 +16,8 @@ namespace Client::Game {
 class FailedContainer final : public Framework::SystemBehaviour {
 public:
     enum class SaveKey { RetryCount = 0 };
-    static constexpr auto SaveKeyNames =
-        Framework::Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, RetryCount));
+    static constexpr auto SaveKeyNames
+        = Framework::Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, RetryCount));
 
     using Callback = std::function<void()>;
 

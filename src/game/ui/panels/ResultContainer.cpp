@@ -20,9 +20,15 @@ using Framework::Localizations::LocalizeManager;
 
 namespace {
 
-std::string Key(GameConfig::SaveKey key) { return std::string(GameConfig::KeyName(key)); }
+std::string Key(GameConfig::SaveKey key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 
-std::string Localized(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
+std::string Localized(const std::string& key)
+{
+    return LocalizeManager::Instance().GetText(key);
+}
 
 void SetText(const Engine::Ref<Engine::Text>& label, const std::string& value)
 {
@@ -47,16 +53,16 @@ void ShowLabel(const Engine::Ref<Engine::Text>& label, bool visible)
 
 } // namespace
 
-void ResultContainer::Play(bool result, int currentStage, int /*nextStage*/, int points, bool /*showNativeAd*/,
-    Callback onFaded)
+void ResultContainer::Play(
+    bool result, int currentStage, int /*nextStage*/, int points, bool /*showNativeAd*/, Callback onFaded)
 {
     Engine::Log::Info("ResultContainer.Play");
     LocalizeManager& texts = LocalizeManager::Instance();
     if (result) {
         SetText(titleText, Localized("MAIN_RESULT_TITLE_SUCCESS"));
         SetText(subTitleText,
-            texts.GetText(points > 0 ? "MAIN_RESULT_SUB_TITLE_SUCCESS_PERFECT" : "MAIN_RESULT_SUB_TITLE_SUCCESS",
-                currentStage));
+            texts.GetText(
+                points > 0 ? "MAIN_RESULT_SUB_TITLE_SUCCESS_PERFECT" : "MAIN_RESULT_SUB_TITLE_SUCCESS", currentStage));
         SetText(nextText, Localized("MAIN_RESULT_BTN_NEXT_SUCCESS"));
     } else {
         SetText(titleText, Localized("MAIN_RESULT_TITLE_FAILED"));
@@ -142,11 +148,20 @@ void ResultContainer::FinishPoint()
     ShowLabel(getPointText, false);
 }
 
-void ResultContainer::OnClickPlay() { _Select(Result::Play); }
+void ResultContainer::OnClickPlay()
+{
+    _Select(Result::Play);
+}
 
-void ResultContainer::OnClickStageSelect() { _Select(Result::ToStageSelect); }
+void ResultContainer::OnClickStageSelect()
+{
+    _Select(Result::ToStageSelect);
+}
 
-void ResultContainer::OnClickRetry() { _Select(Result::Retry); }
+void ResultContainer::OnClickRetry()
+{
+    _Select(Result::Retry);
+}
 
 void ResultContainer::OnClickRecord()
 {
