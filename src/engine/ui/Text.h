@@ -17,7 +17,8 @@ class TextGenerator;
 ///
 /// Lines break at line feeds and, with `Wrap`, where the line breaker
 /// allows once a line grows wider than the rect. With `Truncate`, lines
-/// that do not fit the rect's height are left out; with best fit the size
+/// after the first that do not fit the rect's height are left out (the
+/// first always shows, so a tight label is never blank); with best fit the size
 /// shrinks (down to `resizeTextMinSize`) until the text fits. Rich-text
 /// tags (<color=#rrggbb[aa]>, </color>, <b>, <i>, <size=n> and their ends)
 /// are read when `supportRichText`; colour is applied, the others are

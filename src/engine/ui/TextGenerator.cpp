@@ -264,10 +264,11 @@ void TextGenerator::_Layout(const Settings& settings)
         widest = std::max(widest, line.width);
     }
 
-    // Lines that do not fit the height are dropped when truncating.
+    // Lines that do not fit the height are dropped when truncating, except
+    // the first: a label a little too short for its font still shows.
     std::size_t shown = lineList.size();
     if (settings.verticalOverflow == Text::VerticalWrap::Truncate) {
-        shown = 0;
+        shown = lineList.empty() ? 0 : 1;
         while (shown < lineList.size() &&
                lineHeight + static_cast<float>(shown) * step <= settings.rect.height + 0.01f) {
             ++shown;

@@ -130,6 +130,9 @@ TEST_F(TextTests, TruncateDropsLinesBeyondTheHeightAndBestFitShrinks)
     EXPECT_EQ(text.lines().size(), 4u);
 
     text.verticalOverflow = Text::VerticalWrap::Truncate;
+    text.rectTransform().sizeDelta.y = lineHeight - 6.0f;
+    EXPECT_EQ(text.lines().size(), 1u) << "a rect a little short still shows its first line";
+    text.rectTransform().sizeDelta.y = 80.0f;
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 8;
     text.resizeTextMaxSize = 40;
