@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +18,7 @@
 #include "framework/data/LocalizeManager.h"
 #include "framework/ui/dialog/DialogManager.h"
 #include "framework/ui/dialog/YesNoDialog.h"
+#include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudLayout.h"
 #include "tests/framework/data/MasterTestSupport.h"
 #include "tests/game/hud/HudTestSupport.h"
@@ -84,6 +85,26 @@ protected:
         StepSeconds(*world, 0.55f);
         ASSERT_TRUE(panel().enableTimeCount);
     }
+    // Answers the open question through its button, once it has opened, and
+    // waits until it has closed.
+    void Answer(const std::string& buttonName)
+    {
+        ASSERT_TRUE(dialogOpen());
+        StepSeconds(*world, 0.6f);
+        Engine::GameObject* found = nullptr;
+        for (Engine::GameObject* object : world->Objects()) {
+            if (object->name == buttonName && object->activeInHierarchy()
+                && object->transform().root() == dialog->transform().root()) {
+                found = object;
+            }
+        }
+        ASSERT_NE(found, nullptr) << buttonName;
+        HudSupport::Click(*world, HudSupport::CentreOf(*found->GetComponent<Engine::RectTransform>()));
+        for (int frame = 0; frame < 120 && dialogOpen(); ++frame) {
+            world->Step(Frame);
+        }
+        ASSERT_FALSE(dialogOpen());
+    }
     void ClickRetry()
     {
         HudSupport::Click(*world, HudSupport::CentreOf(*button().gameObject().GetComponent<Engine::RectTransform>()));
@@ -95,19 +116,12 @@ protected:
     std::vector<std::string> answers;
 
 private:
-    // A plain question dialog of the scene, answered through its buttons'
-    // handlers.
+    // The scene's dialogs as every scene builds them.
     void _BuildDialog()
     {
-        Engine::GameObject& canvas = Engine::GameObject::Create("DialogCanvas");
-        canvas.AddComponent<Engine::Canvas>().sortingOrder = 100;
-        Engine::GameObject& object = Engine::GameObject::Create("YesNoDialog", &canvas.transform());
-        auto& question = object.AddComponent<YesNoDialog>();
-        Engine::GameObject& message = Engine::GameObject::Create("Message", &object.transform());
-        question.messageText = &message.AddComponent<Engine::Text>();
-        object.SetActive(false);
-        DialogManager::Instance().yesNoDialog = &question;
-        dialog = &question;
+        Client::Game::DialogLayout::Build();
+        dialog = DialogManager::Instance().yesNoDialog;
+        ASSERT_TRUE(dialog);
     }
 };
 
@@ -175,8 +189,7 @@ TEST_F(FailedContainerTest, TheFirstThreeContinuesAskAndLaterOnesPlayAtOnce)
             EXPECT_TRUE(dialogOpen());
             EXPECT_EQ(dialog->messageText->text, LocalizeManager::Instance().GetText("CONTINUE_CHECK_DIALOG_TEXT"));
             EXPECT_FALSE(dialog->messageText->text.empty());
-            dialog->OnClickedYes();
-            world->Step(Frame);
+            Answer("YesButton");
             EXPECT_EQ(answers, std::vector<std::string>{"retry"});
             EXPECT_FALSE(dialogOpen());
         }
@@ -196,12 +209,12 @@ TEST_F(FailedContainerTest, CountdownPausesWhileAskedAndResumesWhereItStoppedWhe
     StepSeconds(*world, 2.0f);
     EXPECT_FLOAT_EQ(panel().remainTime, stopped) << "no count while the question is open";
 
-    dialog->OnClickedNo();
-    world->Step(Frame);
-    EXPECT_FALSE(dialogOpen());
+    Answer("NoButton");
     EXPECT_TRUE(answers.empty());
+    const float resumed = panel().remainTime;
+    EXPECT_NEAR(resumed, stopped, 2.0f * Frame) << "nothing was counted while it was answered";
     StepSeconds(*world, 1.0f);
-    EXPECT_NEAR(panel().remainTime, stopped - 1.0f, 2.0f * Frame);
+    EXPECT_NEAR(panel().remainTime, resumed - 1.0f, 2.0f * Frame);
     EXPECT_EQ(PlayerPrefsEx::GetInt("RetryCount"), 0) << "a declined continue is not counted";
 
     StepSeconds(*world, stopped);
@@ -228,7 +241,7 @@ TEST_F(FailedContainerTest, ARetryInTheLastFrameComesAfterTheCountdownHasAnswere
         Engine::Input::PushMouseButton(0, false);
         world->Step(Frame);
         if (dialogOpen()) {
-            dialog->OnClickedNo();
+            Answer("NoButton");
         }
         StepSeconds(*world, 2.0f);
         EXPECT_EQ(answers, c.expected) << "the countdown answers once, first";
