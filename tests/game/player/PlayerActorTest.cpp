@@ -8,6 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "framework/core/input/InputManager.h"
+#include "framework/ui/observers/AnimationObserver.h"
 #include "game/controllers/player/PlayerLargeJump.h"
 #include "tests/game/cube/CubeRoadFixture.h"
 
@@ -150,6 +151,41 @@ TEST_F(PlayerActorTest, JumpAndDoubleJumpReachWhatTheStagesAreMadeFor)
         Frame();
     }
     EXPECT_EQ(player->currentState, State::PlayerRun) << "the landing ends after its clip";
+}
+
+TEST_F(PlayerActorTest, TheModelsAnimationPlayerGetsTheKeysAndItsEndEventEndsTheLanding)
+{
+    auto& observer = player->CharaNode().gameObject().AddComponent<Client::Framework::AnimationObserver>();
+    Start(Road(80));
+    EXPECT_EQ(observer.currentAnimationKey, "run");
+    Frame(true);
+    Frame(false, true);
+    EXPECT_EQ(observer.currentAnimationKey, "jump");
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
+    Frame(true);
+    Frame(false, true);
+    EXPECT_EQ(observer.currentAnimationKey, "dubbleJump");
+    // A jump's end event changes nothing: no one waits for it.
+    observer.AnimationEnd();
+    EXPECT_EQ(player->currentState, State::PlayerDoubleJump);
+    while (player->currentState == State::PlayerDoubleJump) {
+        Frame();
+    }
+    ASSERT_EQ(player->currentState, State::PlayerLanding);
+    EXPECT_EQ(observer.currentAnimationKey, "landing");
+    // The clip's end event comes before the clip clock: running again at once.
+    observer.AnimationEnd();
+    EXPECT_EQ(player->currentState, State::PlayerRun);
+    EXPECT_EQ(observer.currentAnimationKey, "run");
+    // A second report of the same end, and the clock running out later, do
+    // nothing more.
+    observer.AnimationEnd();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(player->currentState, State::PlayerRun);
 }
 
 TEST_F(PlayerActorTest, TouchRulesForTheSecondJump)

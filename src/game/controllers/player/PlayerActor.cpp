@@ -147,11 +147,30 @@ bool PlayerActor::IsGrounded() const
     return charactorController && charactorController->isGrounded();
 }
 
+Framework::AnimationObserver* PlayerActor::Animation()
+{
+    if (!animationObserver && !lookedUpAnimation) {
+        lookedUpAnimation = true;
+        animationObserver = CharaNode().gameObject().GetComponentInChildren<Framework::AnimationObserver>(true);
+    }
+    return animationObserver;
+}
+
 void PlayerActor::PlayAnimation(const std::string& key, Callback onCompleted)
 {
     animationKey = key;
     onAnimationCompleted = std::move(onCompleted);
     animationTime = 0.0f;
+    if (Framework::AnimationObserver* observer = Animation()) {
+        // The observer keeps its callback set after an end; ours is taken
+        // out when it runs, so a repeated or late end does nothing.
+        Engine::Ref<PlayerActor> self(this);
+        observer->PlayTransition(key, [self] {
+            if (PlayerActor* live = self.Get()) {
+                live->AnimationEnd();
+            }
+        });
+    }
 }
 
 void PlayerActor::AnimationEnd()

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
 #include "framework/scene/Base3DActor.h"
+#include "framework/ui/observers/AnimationObserver.h"
 
 namespace Client::Game {
 
@@ -77,10 +78,15 @@ public:
     void Jump() { jumpTrigger = true; }
     Engine::Vector3 GetPosition() const override { return transform().localPosition; }
 
-    // Plays the named animation on the model; `onCompleted` runs when it ends.
+    // Plays the named animation on the model; `onCompleted` runs when it ends:
+    // at the model's own "AnimationEnd" clip event or after the clip's length
+    // in `clipLengths`, whichever comes first, and only once.
     void PlayAnimation(const std::string& animationKey, Callback onCompleted = {});
-    // The end of the current animation (the clip event "AnimationEnd").
+    // The end of the current animation.
     void AnimationEnd();
+    // The model's animation player: `animationObserver`, else the first one on
+    // the model; null when the model has none.
+    Framework::AnimationObserver* Animation();
     const std::string& currentAnimationKey() const { return animationKey; }
 
     // Moves the capsule by velocity × frame time.
@@ -97,6 +103,7 @@ public:
 
     Engine::CharacterController* charactorController = nullptr;
     Engine::Ref<Engine::GameObject> charaObject;
+    Framework::AnimationObserver* animationObserver = nullptr;
     float gravity = 0.001f;
     State beforeState = State::PlayerNone;
     State currentState = State::PlayerNone;
@@ -106,9 +113,10 @@ public:
     bool jumpTrigger = false;
     bool enableJump = false;
 
-    // Seconds each animation plays before it ends, while the model has no
-    // animation player of its own to report the end; looping animations
-    // ("idle", "run") are absent and never end.
+    // Seconds each animation plays before it ends, whatever the art: the
+    // landing's length decides when the runner may jump again, so the game
+    // does not hang on how a clip was authored. Looping animations ("idle",
+    // "run") are absent and never end.
     std::map<std::string, float> clipLengths{
         {"jump", 0.5f},
         {"dubbleJump", 0.5f},
@@ -117,12 +125,13 @@ public:
         {"clear", 1.0f},
         {"largeJump", 1.0f},
     };
-    // Off once the model's animation player reports the ends itself.
+    // Off: only the model's clip events end animations.
     bool clipClock = true;
 
 private:
     std::string animationKey;
     Callback onAnimationCompleted;
+    bool lookedUpAnimation = false;
     float animationTime = 0.0f;
 };
 
