@@ -177,11 +177,18 @@ int Application::Run()
 
     Gui::SetTarget(&renderer);
     ScenePass scenePass;
-    if (auto* software = dynamic_cast<NullRenderer*>(&renderer)) {
-        // Long headless runs only count the 3D pass; a picture needs it drawn.
-        software->SetSceneRasterised(!options.screenshotPath.empty());
-    }
-    world.SetRenderHook([&world, &renderer, &scenePass] {
+    // Headless, the software 3D pass costs milliseconds a frame: it draws
+    // only the frame whose picture is kept (every frame when that is the
+    // last of an open-ended run) and otherwise just counts.
+    auto* software = dynamic_cast<NullRenderer*>(&renderer);
+    const int pictureFrame = options.screenshotPath.empty() ? 0
+        : options.screenshotFrame > 0                       ? options.screenshotFrame
+                                                            : options.frames;
+    world.SetRenderHook([&world, &renderer, &scenePass, software, pictureFrame, rendered = 0]() mutable {
+        ++rendered;
+        if (software) {
+            software->SetSceneRasterised(pictureFrame < 0 || rendered == pictureFrame);
+        }
         renderer.BeginFrame(Color::Black());
         scenePass.Draw(renderer);
         world.RunGuiPass();

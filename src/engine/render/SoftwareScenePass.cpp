@@ -153,51 +153,96 @@ void SoftwareScenePass::_Rasterise(const ClipVertex* vertices, const DrawState& 
         std::swap(s[1], s[2]);
         area = -area;
     }
-    const int minX = std::max(0, static_cast<int>(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
-    const int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
     const int minY = std::max(0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
     const int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
-    if (minX > maxX || minY > maxY) {
+    if (minY > maxY) {
         return;
     }
+    // Barycentric weights and every interpolated value are linear in the
+    // pixel position: value = dx * x + dy * y + c. Rows walk them by adding
+    // dx, and each row only visits the span where all weights are >= 0.
+    struct Plane {
+        float dx = 0.0f;
+        float dy = 0.0f;
+        float c = 0.0f;
+        float At(float x, float y) const { return dx * x + dy * y + c; }
+    };
+    const float inverseArea = 1.0f / area;
+    Plane weight[3];
+    for (int i = 0; i < 3; ++i) {
+        const ScreenVertex& a = s[(i + 1) % 3];
+        const ScreenVertex& b = s[(i + 2) % 3];
+        // edge(a, b, p) = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)
+        weight[i].dx = -(b.y - a.y) * inverseArea;
+        weight[i].dy = (b.x - a.x) * inverseArea;
+        weight[i].c = ((b.y - a.y) * a.x - (b.x - a.x) * a.y) * inverseArea;
+    }
+    const auto planeOf = [&](float f0, float f1, float f2) {
+        return Plane{weight[0].dx * f0 + weight[1].dx * f1 + weight[2].dx * f2,
+                     weight[0].dy * f0 + weight[1].dy * f1 + weight[2].dy * f2,
+                     weight[0].c * f0 + weight[1].c * f1 + weight[2].c * f2};
+    };
+    const Plane zPlane = planeOf(s[0].z, s[1].z, s[2].z);
+    const Plane wPlane = planeOf(s[0].inverseW, s[1].inverseW, s[2].inverseW);
+    const Plane uPlane = planeOf(s[0].uvOverW.x, s[1].uvOverW.x, s[2].uvOverW.x);
+    const Plane vPlane = planeOf(s[0].uvOverW.y, s[1].uvOverW.y, s[2].uvOverW.y);
+    const Plane dPlane = planeOf(s[0].depthOverW, s[1].depthOverW, s[2].depthOverW);
+
     const Texture& texture = *state.texture;
-    const float texWidth = static_cast<float>(texture.width());
-    const float texHeight = static_cast<float>(texture.height());
+    const int texWidth = texture.width();
+    const int texHeight = texture.height();
+    const std::uint8_t* texels = texture.pixels().data();
     const SceneLighting& light = *state.lighting;
     const float fogSpan = std::max(light.fogEnd - light.fogStart, 0.001f);
-    const auto edge = [](const ScreenVertex& a, const ScreenVertex& b, float px, float py) {
-        return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
-    };
+    const float tint[4] = {state.tint.r * state.shade[0] / 255.0f, state.tint.g * state.shade[1] / 255.0f,
+                           state.tint.b * state.shade[2] / 255.0f, state.tint.a / 255.0f};
+    constexpr float Tolerance = 1e-5f;
     for (int y = minY; y <= maxY; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = minX; x <= maxX; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = edge(s[1], s[2], px, py) / area;
-            const float w1 = edge(s[2], s[0], px, py) / area;
-            const float w2 = edge(s[0], s[1], px, py) / area;
-            if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) {
+        // The span of pixel centres where every weight is >= 0.
+        float low = 0.5f;
+        float high = static_cast<float>(width) - 0.5f;
+        bool empty = false;
+        for (const Plane& w : weight) {
+            const float rest = w.dy * py + w.c;
+            if (w.dx > 0.0f) {
+                low = std::max(low, (-Tolerance - rest) / w.dx);
+            } else if (w.dx < 0.0f) {
+                high = std::min(high, (-Tolerance - rest) / w.dx);
+            } else if (rest < -Tolerance) {
+                empty = true;
+            }
+        }
+        if (empty || low > high) {
+            continue;
+        }
+        const int x0 = std::max(0, static_cast<int>(std::ceil(low - 0.5f)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::floor(high - 0.5f)));
+        const float px0 = static_cast<float>(x0) + 0.5f;
+        float z = zPlane.At(px0, py);
+        float inverseW = wPlane.At(px0, py);
+        float uOverW = uPlane.At(px0, py);
+        float vOverW = vPlane.At(px0, py);
+        float depthOverW = dPlane.At(px0, py);
+        std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0);
+        for (int x = x0; x <= x1; ++x, ++at, z += zPlane.dx, inverseW += wPlane.dx, uOverW += uPlane.dx,
+                 vOverW += vPlane.dx, depthOverW += dPlane.dx) {
+            if (z > 1.0f || !(z < depth[at]) || !(inverseW > 0.0f)) {
                 continue;
             }
-            const float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-            if (z > 1.0f || !(z < depth[at])) {
-                continue;
-            }
-            const float inverseW = w0 * s[0].inverseW + w1 * s[1].inverseW + w2 * s[2].inverseW;
-            const Vector2 uv = (s[0].uvOverW * w0 + s[1].uvOverW * w1 + s[2].uvOverW * w2) / inverseW;
-            const int tx = std::clamp(static_cast<int>(std::floor(uv.x * texWidth)), 0, texture.width() - 1);
-            const int ty = std::clamp(static_cast<int>(std::floor(uv.y * texHeight)), 0, texture.height() - 1);
-            const std::uint8_t* texel = texture.PixelAt(tx, ty);
-            float alpha = _Linear(texel[3]) * state.tint.a;
+            const float w = 1.0f / inverseW;
+            const int tx = std::clamp(static_cast<int>(uOverW * w * static_cast<float>(texWidth)), 0, texWidth - 1);
+            const int ty = std::clamp(static_cast<int>(vOverW * w * static_cast<float>(texHeight)), 0, texHeight - 1);
+            const std::uint8_t* texel =
+                texels + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(tx)) * 4;
+            float alpha = static_cast<float>(texel[3]) * tint[3];
             if (alpha < 0.004f) {
                 continue;
             }
-            float rgb[3] = {_Linear(texel[0]) * state.tint.r * state.shade[0],
-                            _Linear(texel[1]) * state.tint.g * state.shade[1],
-                            _Linear(texel[2]) * state.tint.b * state.shade[2]};
+            float rgb[3] = {static_cast<float>(texel[0]) * tint[0], static_cast<float>(texel[1]) * tint[1],
+                            static_cast<float>(texel[2]) * tint[2]};
             if (state.fog) {
-                const float viewDepth = (w0 * s[0].depthOverW + w1 * s[1].depthOverW + w2 * s[2].depthOverW) / inverseW;
-                const float amount = std::clamp((viewDepth - light.fogStart) / fogSpan, 0.0f, 1.0f);
+                const float amount = std::clamp((depthOverW * w - light.fogStart) / fogSpan, 0.0f, 1.0f);
                 rgb[0] += (light.fogColor.r - rgb[0]) * amount;
                 rgb[1] += (light.fogColor.g - rgb[1]) * amount;
                 rgb[2] += (light.fogColor.b - rgb[2]) * amount;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <typeinfo>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -18,20 +19,16 @@ namespace {
 /// Fully opaque within what a byte of alpha can tell apart.
 constexpr float OpaqueAlpha = 0.999f;
 
-SceneLighting _LightingOf(const World& world, const Camera& camera)
+SceneLighting _LightingOf(const SceneLight* light, const Camera& camera)
 {
     SceneLighting lighting;
-    for (SceneLight* light : world.FindObjectsOfType<SceneLight>()) {
-        if (!light->enabled) {
-            continue;
-        }
+    if (light != nullptr) {
         lighting.direction = light->transform().forward();
         lighting.lightColor = light->color;
         lighting.ambientColor = light->ambientColor;
         lighting.fogEnabled = light->fog;
         lighting.fogStart = light->fogStart;
         lighting.fogEnd = light->fogEnd;
-        break;
     }
     lighting.fogColor = camera.backgroundColor;
     return lighting;
@@ -51,10 +48,41 @@ void ScenePass::Draw(Renderer& renderer)
     }
 }
 
+void ScenePass::_Collect(const World& world)
+{
+    cameras.clear();
+    meshRenderers.clear();
+    spriteRenderers.clear();
+    light = nullptr;
+    // One walk over the world for every kind the pass needs. The kinds are
+    // final classes, so comparing the dynamic type is exact and much
+    // cheaper than a cast per kind per component.
+    for (const GameObject* object : world.Objects()) {
+        if (object->destroyRequested() || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->allComponents()) {
+            Component* c = component.get();
+            if (!c->enabled) {
+                continue;
+            }
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(MeshRenderer)) {
+                meshRenderers.push_back(static_cast<MeshRenderer*>(c));
+            } else if (type == typeid(SpriteRenderer)) {
+                spriteRenderers.push_back(static_cast<SpriteRenderer*>(c));
+            } else if (type == typeid(Camera)) {
+                cameras.push_back(static_cast<Camera*>(c));
+            } else if (type == typeid(SceneLight) && light == nullptr) {
+                light = static_cast<SceneLight*>(c);
+            }
+        }
+    }
+}
+
 void ScenePass::Build(const World& world)
 {
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled; });
+    _Collect(world);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // Views are kept, so their storage serves the next frame too.
@@ -62,30 +90,30 @@ void ScenePass::Build(const World& world)
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         SceneDrawList& view = sceneViews[i];
         view.clearColorBuffer = i == 0;
-        _BuildView(world, *cameras[i], view);
+        _BuildView(*cameras[i], view);
     }
 }
 
-void ScenePass::_BuildView(const World& world, const Camera& camera, SceneDrawList& view)
+void ScenePass::_BuildView(const Camera& camera, SceneDrawList& view)
 {
     view.Clear();
     view.view = camera.worldToCameraMatrix();
     view.projection = camera.projectionMatrix();
     view.clearColor = camera.backgroundColor;
-    view.lighting = _LightingOf(world, camera);
-    _AddMeshes(world, camera, view);
-    _AddSprites(world, camera, view);
+    view.lighting = _LightingOf(light, camera);
+    _AddMeshes(camera, view);
+    _AddSprites(camera, view);
 }
 
-void ScenePass::_AddMeshes(const World& world, const Camera& camera, SceneDrawList& view)
+void ScenePass::_AddMeshes(const Camera& camera, SceneDrawList& view)
 {
     for (Group& group : groups) {
         group.instances.clear();
         group.depths.clear();
     }
     std::size_t used = 0;
-    for (MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled || !camera.IsLayerVisible(renderer->layer)) {
+    for (MeshRenderer* renderer : meshRenderers) {
+        if (!camera.IsLayerVisible(renderer->layer)) {
             continue;
         }
         const MeshFilter* filter = renderer->gameObject().GetComponent<MeshFilter>();
@@ -155,12 +183,12 @@ void ScenePass::_AddMeshes(const World& world, const Camera& camera, SceneDrawLi
     }
 }
 
-void ScenePass::_AddSprites(const World& world, const Camera& camera, SceneDrawList& view)
+void ScenePass::_AddSprites(const Camera& camera, SceneDrawList& view)
 {
     sprites.clear();
     std::uint32_t sequence = 0;
-    for (SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
-        if (!renderer->enabled || !renderer->sprite || !renderer->sprite->texture ||
+    for (SpriteRenderer* renderer : spriteRenderers) {
+        if (!renderer->sprite || !renderer->sprite->texture ||
             !camera.IsLayerVisible(renderer->layer) || renderer->color.a <= 0.0f) {
             continue;
         }

@@ -9,6 +9,9 @@
 namespace Engine {
 
 class Camera;
+class MeshRenderer;
+class SceneLight;
+class SpriteRenderer;
 class World;
 
 /// The camera pass: once per frame, before the interface pass, turns the
@@ -58,9 +61,16 @@ private:
         SceneDrawList::Instance instance;
     };
 
-    void _BuildView(const World& world, const Camera& camera, SceneDrawList& view);
-    void _AddMeshes(const World& world, const Camera& camera, SceneDrawList& view);
-    void _AddSprites(const World& world, const Camera& camera, SceneDrawList& view);
+    void _Collect(const World& world);
+    void _BuildView(const Camera& camera, SceneDrawList& view);
+    void _AddMeshes(const Camera& camera, SceneDrawList& view);
+    void _AddSprites(const Camera& camera, SceneDrawList& view);
+
+    /// What the frame's one walk over the world found, in creation order.
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<SpriteRenderer*> spriteRenderers;
+    SceneLight* light = nullptr;
 
     std::vector<SceneDrawList> sceneViews;
     std::vector<Group> groups;
