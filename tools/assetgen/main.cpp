@@ -8,6 +8,7 @@
 
 #include "assetgen/art/ArtSet.h"
 #include "assetgen/sound/SoundSet.h"
+#include "assetgen/ui/UiArtSet.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     sounds->add_flag("--check", check, "Compare the folder with what would be written instead of writing");
 
     Tools::AssetGen::ArtSet::Register(app);
+    Tools::AssetGen::UiArtSet::Register(app);
 
     CLI11_PARSE(app, argc, argv);
 

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RectF.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -35,6 +38,12 @@ protected:
     void SetUp() override
     {
         DialogTestWorld::SetUp();
+        // A light screen behind, so the dimmer shows.
+        Engine::GameObject& screen = Engine::GameObject::Create("Screen");
+        screen.AddComponent<Engine::Canvas>();
+        Engine::GameObject& backdrop = Engine::GameObject::Create("Backdrop", &screen.transform());
+        backdrop.AddComponent<Engine::RectTransform>().StretchToParent();
+        backdrop.AddComponent<Engine::Image>().color = Engine::Color{0.9f, 0.9f, 0.9f, 1.0f};
         manager = &DialogLayout::Build();
         Step();
     }
@@ -145,7 +154,7 @@ TEST_F(DialogScreenshotTest, OkDialogWithJapaneseTextWrapsInsideItsPanel)
     // The dimmer darkens the screen around the panel.
     const Frame frame = Read();
     const std::uint8_t* corner = frame.At(5, 5);
-    EXPECT_LT(corner[0], 40);
+    EXPECT_NEAR(corner[0], 92, 4);
 }
 
 TEST_F(DialogScreenshotTest, YesNoDialogWithKoreanTextKeepsWordsWhole)
@@ -190,6 +199,29 @@ TEST_F(DialogScreenshotTest, MixedJapaneseAndKoreanInOneDialog)
     const Engine::RectF panel = manager->yesNoDialog->dialog->screenRect();
     EXPECT_GE(panel.y, 0.0f);
     EXPECT_LE(panel.y + panel.height, 1136.0f);
+}
+
+TEST_F(DialogScreenshotTest, InputDialogOpensPreFilledUnderItsTitle)
+{
+    manager->ShowInputDialog("名前を入力", "カボチャ太郎", nullptr);
+    Engine::GameObject& dialog = manager->inputDialog->gameObject();
+    ShowAndSettle(dialog);
+    SavePicture("dialog_input_ja");
+    Engine::InputField& field = *manager->inputDialog->inputField;
+    EXPECT_EQ(field.text(), "カボチャ太郎");
+    const Engine::RectF panel = manager->inputDialog->dialog->screenRect();
+    const Engine::RectF fieldRect = field.gameObject().GetComponent<Engine::RectTransform>()->screenRect();
+    const Engine::RectF title = manager->inputDialog->titleText->rectTransform().screenRect();
+    EXPECT_LE(fieldRect.y + fieldRect.height, title.y) << "below the title";
+    EXPECT_GE(fieldRect.y, panel.y + 100.0f) << "above the buttons";
+    // The typed text is drawn dark on the light field.
+    const Frame frame = Read();
+    int dark = 0;
+    for (int x = static_cast<int>(fieldRect.x); x < static_cast<int>(fieldRect.x + fieldRect.width); ++x) {
+        const std::uint8_t* p = frame.At(x, static_cast<int>(fieldRect.y + fieldRect.height / 2.0f));
+        dark += p[0] < 90 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 10);
 }
 
 } // namespace

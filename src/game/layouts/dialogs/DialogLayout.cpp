@@ -237,10 +237,9 @@ GameObject& InputDialog(Transform* parent)
     auto& dialog = Bind<Framework::InputTextDialog>(frame);
     // The field takes the message's place: one line under the title.
     frame.message->gameObject().SetActive(false);
-    GameObject* messageObject = &frame.message->gameObject();
     dialog.messageText = nullptr;
 
-    GameObject& field = Node("InputField", messageObject->transform().parent()->gameObject().transform());
+    GameObject& field = Node("InputField", frame.title->transform());
     Rect(field).Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {TextWidth, 64.0f});
     Picture(field, FieldColor, "field", true);
     auto& input = field.AddComponent<Engine::InputField>();
