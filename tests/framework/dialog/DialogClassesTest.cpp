@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/dialog/AnimationDialog.h"
+#include "framework/ui/dialog/DeviceChangeInputPasswordDialog.h"
+#include "framework/ui/dialog/DeviceChangeShowPasswordDialog.h"
 #include "framework/ui/dialog/DialogBase.h"
 #include "framework/ui/dialog/YesNoDialog.h"
 #include "framework/ui/observers/AnimationObserver.h"
@@ -154,6 +156,36 @@ TEST_F(DialogClassesTest, CreateImageWithAMissingSpriteKeepsTheImageAndLogs)
     dialog.CreateImage("Sprites/UI/Nowhere", "frame");
     EXPECT_EQ(image.sprite, kept);
     EXPECT_TRUE(log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/UI/Nowhere]もしくはその中の[frame]がありません"));
+}
+
+TEST_F(DialogClassesTest, PasswordDialogsShowThePasswordAndKeepTheirCancel)
+{
+    auto& show = MakeDialog<Client::Framework::DeviceChangeShowPasswordDialog>("ShowPassword");
+    auto& password = Engine::GameObject::Create("Password", &show.transform()).AddComponent<Engine::Text>();
+    show.passwordText = &password;
+    bool closed = false;
+    show.Show("A1B2C3", [&] { closed = true; });
+    EXPECT_EQ(password.text, "A1B2C3");
+    Step(20);
+    show.OnClick();
+    ASSERT_GE(StepUntil([&] { return closed; }), 0);
+
+    auto& input = MakeDialog<Client::Framework::DeviceChangeInputPasswordDialog>("InputPassword");
+    auto& placeholder = Engine::GameObject::Create("Placeholder", &input.transform()).AddComponent<Engine::Text>();
+    input.defaultTextField = &placeholder;
+    int cancels = 0;
+    std::string decided;
+    input.Show([&](const std::string& text) { decided = text; }, [&] { ++cancels; });
+    Step(20);
+    input.OnClickedCancel();
+    EXPECT_EQ(cancels, 1);
+    ASSERT_GE(StepUntil([&] { return !input.IsActive(); }), 0);
+    // A second opening without a cancel action keeps the first one.
+    input.Show([&](const std::string& text) { decided = text; }, nullptr);
+    Step(20);
+    input.OnClickedCancel();
+    EXPECT_EQ(cancels, 2);
+    EXPECT_TRUE(decided.empty());
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "framework/ui/effects/EffectManager.h"
 #include "framework/ui/effects/EffectObserver.h"
 #include "framework/ui/effects/ParticleObserver.h"
+#include "framework/ui/effects/UIEffectManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "tests/framework/dialog/DialogTestWorld.h"
 
 namespace Framework = Client::Framework;
@@ -195,6 +198,30 @@ TEST_F(EffectsTest, EffectObserverRegistersDirectionalMotions)
         return !object.activeSelf();
     }), 0);
     Framework::SpriteAnimation::ClearSpriteCache();
+}
+
+TEST_F(EffectsTest, WorldPointsLandOnTheInterfaceLayer)
+{
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("MainCamera");
+    cameraObject.transform().localPosition = Engine::Vector3(0.0f, 0.0f, -10.0f);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0f;
+    Engine::GameObject& canvas = Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Step();
+
+    auto& ui = Framework::UIEffectManager::Instance();
+    ui.camera3D = &camera;
+    ui.canvasRect = canvas.GetComponent<Engine::RectTransform>();
+    const Engine::Vector3 centre = ui.SpritePosition2UIPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(centre.x, 0.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 0.0f, 0.01f);
+    // One world unit is a tenth of the screen's height.
+    const Engine::Vector3 up = ui.SpritePosition2UIPosition(Engine::Vector3(1.0f, 2.0f, 5.0f));
+    EXPECT_NEAR(up.x, 113.6f, 0.05f);
+    EXPECT_NEAR(up.y, 227.2f, 0.05f);
+    EXPECT_FLOAT_EQ(up.z, 0.0f);
 }
 
 } // namespace

@@ -10,7 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/widgets/ButtonChildObject.h"
 #include "framework/ui/widgets/ButtonInteractObserver.h"
+#include "framework/ui/widgets/ButtonObserver.h"
+#include "framework/ui/widgets/ButtonText.h"
+#include "framework/ui/widgets/EventTriggerSE.h"
+#include "framework/ui/widgets/FreePositionButton.h"
+#include "framework/ui/widgets/ImageAnimationLight.h"
+#include "framework/ui/widgets/TabButton.h"
 #include "framework/ui/widgets/ButtonSE.h"
 #include "framework/ui/widgets/ImageAnimation.h"
 #include "framework/ui/widgets/LoadingContainer.h"
@@ -246,6 +253,110 @@ TEST_F(WidgetsTest, TextBlurSpawnsFourCopiesThatFadeOutAndEndsIdle)
     for (const auto& copy : blur.blurTextList()) {
         EXPECT_FALSE(copy->gameObject().activeSelf());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, TheOtherButtonLooksFollowTheirButtons)
+{
+    const Engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    Engine::GameObject& object = Element("Shop");
+    auto& image = object.AddComponent<Engine::Image>();
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& ownText = object.AddComponent<Engine::Text>();
+    auto& buttonText = object.AddComponent<Framework::ButtonText>();
+    Engine::GameObject& child = Element("Icon", &object.transform());
+    auto& childImage = child.AddComponent<Engine::Image>();
+    auto& childLook = child.AddComponent<Framework::ButtonChildObject>();
+    Step();
+    EXPECT_EQ(childLook.button.Get(), &button) << "the parent element's button";
+
+    button.interactable = false;
+    Step();
+    EXPECT_EQ(ownText.color, grey);
+    EXPECT_EQ(childImage.color, grey);
+    EXPECT_FALSE(buttonText.interactable);
+    EXPECT_FALSE(childLook.interactable);
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_TRUE(child.activeSelf());
+    button.interactable = true;
+    Step();
+    EXPECT_EQ(ownText.color, Engine::Color::White());
+    EXPECT_EQ(childImage.color, Engine::Color::White());
+
+    // The plain observer drives the button, not the other way round.
+    auto& observer = object.AddComponent<Framework::ButtonObserver>();
+    observer.SetActive(false);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(image.raycastTarget);
+    observer.SetActive(true);
+    EXPECT_TRUE(button.interactable);
+}
+
+TEST_F(WidgetsTest, TabButtonRecoloursWithoutTouchingTheButton)
+{
+    Engine::GameObject& tab = Element("Tab");
+    auto& image = tab.AddComponent<Engine::Image>();
+    auto& button = tab.AddComponent<Engine::Button>();
+    Engine::GameObject& caption = Element("Caption", &tab.transform());
+    auto& text = caption.AddComponent<Engine::Text>();
+    auto& look = tab.AddComponent<Framework::TabButton>();
+    look.SetActive(false);
+    EXPECT_EQ(image.color, (Engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(text.color, look.unableTextColor);
+    EXPECT_TRUE(button.interactable);
+    look.SetActive(true);
+    EXPECT_EQ(image.color, Engine::Color::White());
+    EXPECT_EQ(text.color, look.enableTextColor);
+}
+
+TEST_F(WidgetsTest, ImageAnimationLightLoopsOrStopsOnTheLastFrame)
+{
+    std::vector<std::shared_ptr<const Engine::Sprite>> sprites;
+    for (const char* name : {"a", "b", "c"}) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = name;
+        sprites.push_back(sprite);
+    }
+    for (const bool loop : {true, false}) {
+        Engine::GameObject& object = Element("Spinner");
+        auto& image = object.AddComponent<Engine::Image>();
+        auto& light = object.AddComponent<Framework::ImageAnimationLight>();
+        light.spriteList = sprites;
+        // Six frames per sprite, clear of rounding at the boundary.
+        light.interval = 0.09f;
+        light.loop = loop;
+        Step();
+        EXPECT_TRUE(light.playing) << "starts by itself";
+        EXPECT_EQ(image.sprite->name, "a");
+        std::string seen;
+        for (int i = 0; i < 5; ++i) {
+            Step(6);
+            seen += image.sprite->name;
+        }
+        EXPECT_EQ(seen, loop ? "bcabc" : "bcccc") << loop;
+        EXPECT_EQ(light.playing, loop);
+    }
+}
+
+TEST_F(WidgetsTest, EventTriggerSEAndTheDragSink)
+{
+    Engine::GameObject& object = Element("Pad");
+    object.AddComponent<Engine::Image>();
+    object.AddComponent<Framework::EventTriggerSE>();
+    auto& sink = object.AddComponent<Framework::FreePositionButton>();
+    Step();
+    Engine::PointerEventData data;
+    using Type = Engine::IPointerEventHandler::Type;
+    object.GetComponent<Engine::EventTrigger>()->OnPointerEvent(Type::PointerDown, data);
+    EXPECT_EQ(PlayersSounding("click"), 1);
+    EXPECT_TRUE(sink.HandlesPointerEvent(Type::Drag));
+    EXPECT_FALSE(sink.HandlesPointerEvent(Type::PointerClick));
+    sink.OnPointerEvent(Type::Drag, data);
+    sink.OnPointerEvent(Type::EndDrag, data);
+    EXPECT_EQ(log.Count("OnEndDrag called."), 1);
 }
 
 } // namespace
