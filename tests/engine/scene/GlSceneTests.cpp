@@ -63,6 +63,12 @@ TEST_F(GlSceneTests, BoxCentresLandOnPredictedPixels)
     ScenePictures::BoxCentresLandOnPredictedPixels(scene, *renderer);
 }
 
+TEST_F(GlSceneTests, SpritesShowUprightAndFlip)
+{
+    SceneFixture scene;
+    ScenePictures::SpritesShowUprightAndFlip(scene, *renderer);
+}
+
 TEST_F(GlSceneTests, TransparentBoxesBlend)
 {
     SceneFixture scene;

@@ -15,6 +15,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneLight.h"
 #include "engine/scene/ScenePass.h"
+#include "engine/scene/SpriteRenderer.h"
 
 namespace Engine::SceneTesting {
 
@@ -164,6 +165,33 @@ public:
             }
         }
         (void)scene;
+    }
+
+    /// A world sprite (left half red, right half green) shows upright and
+    /// mirrors when flipped, and lies over a box behind it.
+    static void SpritesShowUprightAndFlip(SceneFixture& scene, Renderer& renderer)
+    {
+        auto texture = std::make_shared<Texture>(2, 1);
+        texture->SetPixels(2, 1, {255, 0, 0, 255, 0, 255, 0, 255});
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture;
+        sprite->rect = RectF{0, 0, 2, 1};
+        sprite->pixelsPerUnit = 1.0f;
+        scene.AddBox(Vector3(0.0f, 0.0f, 2.0f), SceneFixture::Plain(Color{0, 0, 1, 1}, false), Vector3(4.0f, 2.0f, 1.0f));
+        for (bool flip : {false, true}) {
+            SCOPED_TRACE(flip ? "flipped" : "upright");
+            GameObject& object = GameObject::Create("Sprite");
+            SpriteRenderer& spriteRenderer = object.AddComponent<SpriteRenderer>();
+            spriteRenderer.sprite = sprite;
+            spriteRenderer.flipX = flip;
+            const auto rgba = scene.Render(renderer);
+            const Rgba red{255, 0, 0, 255};
+            const Rgba green{0, 255, 0, 255};
+            EXPECT_EQ(scene.PixelOfWorld(rgba, Vector3(-0.5f, 0.0f, 0.0f)), flip ? green : red);
+            EXPECT_EQ(scene.PixelOfWorld(rgba, Vector3(0.5f, 0.0f, 0.0f)), flip ? red : green);
+            EXPECT_EQ(scene.PixelOfWorld(rgba, Vector3(1.6f, 0.0f, 1.5f)), (Rgba{0, 0, 255, 255}));
+            object.SetActive(false);
+        }
     }
 
     /// A half-transparent box blends over what lies behind it, and a box at

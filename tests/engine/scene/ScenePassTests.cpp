@@ -213,6 +213,13 @@ TEST(SoftwareScenePictures, BoxCentresLandOnPredictedPixels)
     ScenePictures::BoxCentresLandOnPredictedPixels(scene, renderer);
 }
 
+TEST(SoftwareScenePictures, SpritesShowUprightAndFlip)
+{
+    SceneFixture scene;
+    NullRenderer renderer;
+    ScenePictures::SpritesShowUprightAndFlip(scene, renderer);
+}
+
 TEST(SoftwareScenePictures, TransparentBoxesBlend)
 {
     SceneFixture scene;
