@@ -3,12 +3,16 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/autoplay/AutoplaySession.h"
 #include "game/layouts/GameScenes.h"
+#include "game/scene/play/GameScene.h"
 #include "game/scene/GameStartup.h"
 
 #ifndef CUBERUN_DEFAULT_RESOURCES
@@ -33,6 +37,14 @@ int main(int argc, char** argv)
     cli.add_option("--scene", options.firstScene, "Scene to start in (development)");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the frame given by --screenshot-frame (default: the last)");
     cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame number for --screenshot")->check(CLI::PositiveNumber);
+
+    bool autoplay = false;
+    std::string stages;
+    std::string mapFile;
+    cli.add_flag("--autoplay", autoplay, "Let the bot play, through the same input as a player's touches");
+    cli.add_option("--stages", stages, "Stages the bot plays in one run, e.g. 1-130 (with --autoplay)");
+    cli.add_option("--map", mapFile, "Play this map file instead of the stage maps (with --autoplay)")
+        ->check(CLI::ExistingFile);
 
     try {
         cli.parse(argc, argv);
@@ -60,6 +72,31 @@ int main(int argc, char** argv)
 
     Client::Game::GameScenes::RegisterAll();
     Client::Game::GameStartup::Install();
+
+    if ((!stages.empty() || !mapFile.empty()) && !autoplay) {
+        std::fprintf(stderr, "--stages and --map go with --autoplay\n");
+        return 106;
+    }
+    if (autoplay) {
+        using Client::Game::AutoplaySession;
+        std::string error;
+        if (!stages.empty() && !AutoplaySession::ParseStages(stages, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 105;
+        }
+        if (!mapFile.empty()) {
+            std::ifstream in(mapFile, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!in.good() && !in.eof()) {
+                std::fprintf(stderr, "--map: %s cannot be read\n", mapFile.c_str());
+                return 105;
+            }
+            Client::Game::GameScene::mapOverride = text.str();
+            AutoplaySession::lastStage = AutoplaySession::firstStage;
+        }
+        AutoplaySession::Install();
+    }
 
     Engine::Application app(options);
     return app.Run();

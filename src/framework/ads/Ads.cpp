@@ -1,5 +1,8 @@
 #include "framework/ads/Ads.h"
 
+#include "engine/ads/AdNetwork.h"
+#include "engine/core/Settings.h"
+
 #include "framework/ads/AdMob.h"
 #include "framework/ads/ApplovinMax.h"
 
@@ -7,6 +10,11 @@ namespace Client::Framework {
 
 void Ads::Initialize()
 {
+    // The simulated network's behaviour (fill, failures, video length) is a
+    // setting of the build.
+    if (Engine::Settings::Has("adNetwork")) {
+        Engine::AdNetwork::SetConfig(Engine::AdNetwork::ConfigFromSettings());
+    }
     if (adsType == AdsType::Admob) {
         AdMob::Instance().Initialize();
     } else {

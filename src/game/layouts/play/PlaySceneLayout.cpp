@@ -8,6 +8,7 @@
 #include "game/controllers/cube/CubeActor.h"
 #include "game/controllers/cube/CubeController.h"
 #include "game/controllers/player/PlayerActor.h"
+#include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudLayout.h"
 #include "game/layouts/play/ProgressGaugeBinding.h"
 #include "game/layouts/play/SpaceKeyTouch.h"
@@ -64,10 +65,12 @@ GameScene& PlaySceneLayout::Build()
     // The runner.
     Engine::GameObject& runnerObject = Engine::GameObject::Create("Player");
     auto& runner = runnerObject.AddComponent<PlayerActor>();
+    runner.gravity = PlayerActor::AuthoredGravity;
     cameraController.SetPlayer(&runnerObject.transform());
 
-    // The interface.
+    // The interface, and the scene's dialogs above it.
     const HudLayout::References hud = HudLayout::Build();
+    DialogLayout::Build();
     auto& holder = roadObject.AddComponent<GaugeBindingHolder>();
     holder.binding = std::make_unique<ProgressGaugeBinding>(hud.progressGauge);
     road.progressGauge = holder.binding.get();

@@ -46,6 +46,17 @@ std::string GameScene::CameraName(CameraType type)
     return "";
 }
 
+void GameScene::LoadStageMap(std::function<void()> onLoaded, bool createFirstCube)
+{
+    CubeController& road = CubeController::Instance();
+    const int stage = StageInfo::Instance().GetCurrentStage();
+    if (mapOverride.empty()) {
+        road.Load(stage, std::move(onLoaded), createFirstCube);
+    } else {
+        road.LoadFromText(stage, mapOverride, std::move(onLoaded), createFirstCube);
+    }
+}
+
 void GameScene::Initialize()
 {
     Engine::Log::Info("GameScene.Initalize");

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,11 @@ public:
     enum class Touch : std::int32_t { None = 0, Screen = 1 };
 
     static std::string StateName(State state);
+    /// Plays this map text instead of the stages' own maps (a map file given
+    /// on the command line); empty: the stage maps.
+    static inline std::string mapOverride;
+    /// Loads the current stage's map, or the override.
+    static void LoadStageMap(std::function<void()> onLoaded, bool createFirstCube);
     static std::string CameraName(CameraType type);
 
     // Scene references, set by the layout.

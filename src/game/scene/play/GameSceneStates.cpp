@@ -53,7 +53,6 @@ void _PlaceRunner(GameScene& scene)
 {
     if (scene.player) {
         scene.player->Initialize();
-        scene.player->ChangeState(PlayerActor::State::PlayerInit);
     }
 }
 
@@ -72,7 +71,7 @@ void SceneInit::OnStart(const std::any& /*param*/)
         music.PlayBGM("548", false);
         CubeController& road = CubeController::Instance();
         road.Initialize();
-        road.Load(StageInfo::Instance().GetCurrentStage(), _WhileAlive(scene, [](GameScene& loaded) {
+        GameScene::LoadStageMap(_WhileAlive(scene, [](GameScene& loaded) {
             _PlaceRunner(loaded);
             Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
             loaded.ChangeState(GameScene::State::Start);
@@ -112,6 +111,9 @@ void SceneIdle::OnUpdate()
     entity->StepRunnerRoadCamera(false);
     // A failure in the same frame as the goal wins.
     if (entity->player && entity->player->currentState == PlayerActor::State::PlayerFall) {
+        const Engine::Vector3 at = entity->player->transform().position();
+        Engine::Log::Info(std::string("Runner failed: ") + (at.z <= PlayerActor::PushedBackZ ? "pushed back" : "fell") +
+            " at road position " + std::to_string(CubeController::Instance().currentPosition));
         entity->ChangeState(GameScene::State::Failed);
     } else if (CubeController::Instance().IsGoal()) {
         entity->ChangeState(GameScene::State::Clear);
@@ -227,7 +229,7 @@ void SceneSeamlessStart::OnStart(const std::any& /*param*/)
     road.DestroyAllCube();
     entity->ChangeCamera(GameScene::CameraType::NormalCameraPlugin);
     road.Initialize();
-    road.Load(StageInfo::Instance().GetCurrentStage(), [] {}, false);
+    GameScene::LoadStageMap([] {}, false);
     _PlayTelop(*entity, Telop::Start,
         _WhileAlive(*entity, [](GameScene& scene) { scene.ChangeState(GameScene::State::Idle); }), _StageTelopText());
 }
@@ -334,7 +336,7 @@ void SceneFailed::_OnMovieFinished(bool rewarded)
     CubeController& road = CubeController::Instance();
     road.DestroyAllCube();
     road.DestroyCubeRoad();
-    road.Load(StageInfo::Instance().GetCurrentStage(), _WhileAlive(*entity, [](GameScene& scene) {
+    GameScene::LoadStageMap(_WhileAlive(*entity, [](GameScene& scene) {
         _PlaceRunner(scene);
         if (scene.cameraController) {
             scene.cameraController->SetCameraPosition();

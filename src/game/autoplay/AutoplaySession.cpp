@@ -1,0 +1,76 @@
+#include "game/autoplay/AutoplaySession.h"
+
+#include <cstdio>
+#include <regex>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/model/StageInfo.h"
+
+namespace Client::Game {
+
+bool AutoplaySession::ParseStages(const std::string& text, std::string& error)
+{
+    static const std::regex form(R"(^\s*(\d{1,3})\s*(?:-\s*(\d{1,3}))?\s*$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, form)) {
+        error = "--stages: \"" + text + "\" is not a stage or a range like 1-130";
+        return false;
+    }
+    const int from = std::stoi(match[1].str());
+    const int to = match[2].matched ? std::stoi(match[2].str()) : from;
+    if (from < 1 || to > Model::StageInfo::MaxStage || from > to) {
+        error = "--stages: the range must lie within 1-" + std::to_string(Model::StageInfo::MaxStage) +
+            " and go upwards";
+        return false;
+    }
+    firstStage = from;
+    lastStage = to;
+    return true;
+}
+
+void AutoplaySession::Install()
+{
+    enabled = true;
+    results.clear();
+    const auto* boot = Engine::SceneRegistry::Find("BootScene");
+    Engine::SceneRegistry::Builder original = boot ? *boot : Engine::SceneRegistry::Builder{};
+    Engine::SceneRegistry::Register("BootScene", [original] {
+        static bool joined = false;
+        if (!joined) {
+            joined = true;
+            Engine::GameObject& bot = Engine::GameObject::Create("AutoplayBot");
+            bot.DontDestroyOnLoad();
+            bot.AddComponent<AutoplayBot>();
+            // The run starts at the first stage asked for: reached, and
+            // current, so the boot goes straight to the play scene.
+            Model::StageInfo& stages = Model::StageInfo::Instance();
+            stages.SetForwordStage(firstStage);
+            stages.SetCurrentStage(firstStage);
+        }
+        if (original) {
+            original();
+        }
+    });
+}
+
+void AutoplaySession::Finish()
+{
+    int cleared = 0;
+    int frames = 0;
+    int continuesUsed = 0;
+    for (const auto& result : results) {
+        cleared += result.cleared ? 1 : 0;
+        frames += result.frames;
+        continuesUsed += result.continues;
+    }
+    const int failed = static_cast<int>(results.size()) - cleared;
+    std::printf("autoplay: %zu stages, %d cleared, %d failed, %d continues, %d frames\n", results.size(), cleared,
+        failed, continuesUsed, frames);
+    std::fflush(stdout);
+    Engine::Application::Quit(failed == 0 ? 0 : 1);
+}
+
+} // namespace Client::Game
