@@ -35,7 +35,8 @@ struct RoadScene {
             return;
         }
         auto cubeMaterial = std::make_shared<Engine::Material>();
-        cubeMaterial->mainTexture = std::make_shared<const Engine::Texture>(384, 128, Engine::Color{0.7f, 0.3f, 0.2f, 1.0f});
+        cubeMaterial->mainTexture
+            = std::make_shared<const Engine::Texture>(384, 128, Engine::Color{0.7f, 0.3f, 0.2f, 1.0f});
         Engine::GameObject& root = Engine::GameObject::Create("CubeRoot");
         for (int column = -1; column <= 10; ++column) {
             for (int height = 0; height < 4; ++height) {
@@ -63,7 +64,8 @@ struct RoadScene {
         auto backgroundMaterial = std::make_shared<Engine::Material>();
         backgroundMaterial->lit = false;
         backgroundMaterial->fog = false;
-        backgroundMaterial->mainTexture = std::make_shared<const Engine::Texture>(288, 512, Engine::Color{0.5f, 0.6f, 0.8f, 1.0f});
+        backgroundMaterial->mainTexture
+            = std::make_shared<const Engine::Texture>(288, 512, Engine::Color{0.5f, 0.6f, 0.8f, 1.0f});
         Engine::GameObject& background = Engine::GameObject::Create("BackGround", &cameraObject.transform());
         background.transform().localPosition = Vector3(0.0f, 0.0f, 400.0f);
         background.transform().localScale = Vector3(300.0f, 500.0f, 1.0f);
@@ -91,13 +93,22 @@ void _Frame(benchmark::State& state, bool road, bool rasterised)
     state.counters["roadCalls"] = road ? renderer.drawCallCount() - 2 : 0;
 }
 
-void BM_SceneFrame_CameraOnly(benchmark::State& state) { _Frame(state, false, false); }
+void BM_SceneFrame_CameraOnly(benchmark::State& state)
+{
+    _Frame(state, false, false);
+}
 BENCHMARK(BM_SceneFrame_CameraOnly);
 
-void BM_SceneFrame_FullRoad_Counted(benchmark::State& state) { _Frame(state, true, false); }
+void BM_SceneFrame_FullRoad_Counted(benchmark::State& state)
+{
+    _Frame(state, true, false);
+}
 BENCHMARK(BM_SceneFrame_FullRoad_Counted);
 
-void BM_SceneFrame_FullRoad_SoftwareDrawn(benchmark::State& state) { _Frame(state, true, true); }
+void BM_SceneFrame_FullRoad_SoftwareDrawn(benchmark::State& state)
+{
+    _Frame(state, true, true);
+}
 BENCHMARK(BM_SceneFrame_FullRoad_SoftwareDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_ScenePassBuild_FullRoad(benchmark::State& state)

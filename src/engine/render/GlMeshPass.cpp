@@ -80,14 +80,21 @@ static_assert(sizeof(SceneDrawList::Instance) == (16 + 4 + 4) * sizeof(float));
 constexpr std::size_t ColorOffset = 16 * sizeof(float);
 constexpr std::size_t UvRectOffset = 20 * sizeof(float);
 
-void* _Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+void* _Offset(std::size_t bytes)
+{
+    return reinterpret_cast<void*>(bytes);
+}
 
 } // namespace
 
 /// The GPU copy of one mesh, made by one pass.
 class GlMeshPass::MeshHandle final : public Mesh::Handle {
 public:
-    MeshHandle(std::weak_ptr<int> owner, GlObject buffer) : owner(std::move(owner)), buffer(std::move(buffer)) {}
+    MeshHandle(std::weak_ptr<int> owner, GlObject buffer)
+        : owner(std::move(owner))
+        , buffer(std::move(buffer))
+    {
+    }
     MeshHandle(const MeshHandle&) = delete;
     MeshHandle& operator=(const MeshHandle&) = delete;
     MeshHandle(MeshHandle&&) = delete;
@@ -118,7 +125,8 @@ std::unique_ptr<GlMeshPass> GlMeshPass::Create(GLuint framebuffer, int width, in
 
     pass->depthTarget = GlObject::Generate(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, pass->depthTarget.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -138,7 +146,8 @@ std::unique_ptr<GlMeshPass> GlMeshPass::Create(GLuint framebuffer, int width, in
     return pass;
 }
 
-GlMeshPass::GlMeshPass(GlProgram linked) : program(std::move(linked))
+GlMeshPass::GlMeshPass(GlProgram linked)
+    : program(std::move(linked))
 {
     viewProjectionLocation = program.UniformLocation("viewProjection");
     viewLocation = program.UniformLocation("view");
@@ -166,7 +175,7 @@ void GlMeshPass::_BindMesh(const Mesh& mesh)
     if (handle->revision != mesh.revision()) {
         const auto& vertices = mesh.vertices();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+            GL_STATIC_DRAW);
         handle->revision = mesh.revision();
         ++uploads;
     }
@@ -231,8 +240,8 @@ void GlMeshPass::Draw(const SceneDrawList& list, const TextureBinder& bindTextur
         const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * sizeof(SceneDrawList::Instance);
         for (GLuint column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(3 + column);
-            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                                  _Offset(base + column * 4 * sizeof(float)));
+            glVertexAttribPointer(
+                3 + column, 4, GL_FLOAT, GL_FALSE, InstanceStride, _Offset(base + column * 4 * sizeof(float)));
             glVertexAttribDivisor(3 + column, 1);
         }
         glEnableVertexAttribArray(7);
@@ -258,7 +267,7 @@ void GlMeshPass::Draw(const SceneDrawList& list, const TextureBinder& bindTextur
         glUniform1i(fogLocation, batch.fog && light.fogEnabled ? 1 : 0);
         bindTexture(*batch.texture);
         glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.mesh->vertices().size()),
-                              static_cast<GLsizei>(batch.instanceCount));
+            static_cast<GLsizei>(batch.instanceCount));
     }
 
     glBindVertexArray(0);

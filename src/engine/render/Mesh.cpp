@@ -15,23 +15,40 @@ struct FaceAxes {
 FaceAxes _AxesOf(Mesh::Face face)
 {
     switch (face) {
-    case Mesh::Face::PositiveX: return {{0, 0, 1}, {0, 1, 0}};
-    case Mesh::Face::NegativeX: return {{0, 0, -1}, {0, 1, 0}};
-    case Mesh::Face::PositiveY: return {{1, 0, 0}, {0, 0, 1}};
-    case Mesh::Face::NegativeY: return {{1, 0, 0}, {0, 0, -1}};
-    case Mesh::Face::PositiveZ: return {{-1, 0, 0}, {0, 1, 0}};
-    case Mesh::Face::NegativeZ: return {{1, 0, 0}, {0, 1, 0}};
+    case Mesh::Face::PositiveX:
+        return {{0, 0, 1}, {0, 1, 0}};
+    case Mesh::Face::NegativeX:
+        return {{0, 0, -1}, {0, 1, 0}};
+    case Mesh::Face::PositiveY:
+        return {{1, 0, 0}, {0, 0, 1}};
+    case Mesh::Face::NegativeY:
+        return {{1, 0, 0}, {0, 0, -1}};
+    case Mesh::Face::PositiveZ:
+        return {{-1, 0, 0}, {0, 1, 0}};
+    case Mesh::Face::NegativeZ:
+        return {{1, 0, 0}, {0, 1, 0}};
     }
     return {{1, 0, 0}, {0, 1, 0}};
 }
 
-void _DropPartial(std::vector<Mesh::Vertex>& triangles) { triangles.resize(triangles.size() - triangles.size() % 3); }
+void _DropPartial(std::vector<Mesh::Vertex>& triangles)
+{
+    triangles.resize(triangles.size() - triangles.size() % 3);
+}
 
 } // namespace
 
-Mesh::Mesh(std::vector<Vertex> triangles) : triangleVertices(std::move(triangles)) { _DropPartial(triangleVertices); }
+Mesh::Mesh(std::vector<Vertex> triangles)
+    : triangleVertices(std::move(triangles))
+{
+    _DropPartial(triangleVertices);
+}
 
-Mesh::Mesh(const Mesh& other) : triangleVertices(other.triangleVertices), meshRevision(other.meshRevision) {}
+Mesh::Mesh(const Mesh& other)
+    : triangleVertices(other.triangleVertices)
+    , meshRevision(other.meshRevision)
+{
+}
 
 Mesh& Mesh::operator=(const Mesh& other)
 {
@@ -52,12 +69,18 @@ void Mesh::SetTriangles(std::vector<Vertex> triangles)
 Vector3 Mesh::FaceNormal(Face face)
 {
     switch (face) {
-    case Face::PositiveX: return {1, 0, 0};
-    case Face::NegativeX: return {-1, 0, 0};
-    case Face::PositiveY: return {0, 1, 0};
-    case Face::NegativeY: return {0, -1, 0};
-    case Face::PositiveZ: return {0, 0, 1};
-    case Face::NegativeZ: return {0, 0, -1};
+    case Face::PositiveX:
+        return {1, 0, 0};
+    case Face::NegativeX:
+        return {-1, 0, 0};
+    case Face::PositiveY:
+        return {0, 1, 0};
+    case Face::NegativeY:
+        return {0, -1, 0};
+    case Face::PositiveZ:
+        return {0, 0, 1};
+    case Face::NegativeZ:
+        return {0, 0, -1};
     }
     return {0, 0, -1};
 }

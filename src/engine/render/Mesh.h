@@ -54,8 +54,8 @@ public:
     /// A box of `size` around `center`; face f shows the texture window
     /// `faceUv[f]` (texture coordinates, top-left corner and size), upright
     /// for the side faces, with its top towards +z on the top face.
-    static Mesh Box(const Vector3& size, const std::array<RectF, FaceCount>& faceUv,
-                    const Vector3& center = Vector3(0.0f));
+    static Mesh Box(
+        const Vector3& size, const std::array<RectF, FaceCount>& faceUv, const Vector3& center = Vector3(0.0f));
     /// The shared unit cube around the origin, every face showing the whole
     /// texture.
     static const std::shared_ptr<const Mesh>& UnitBox();

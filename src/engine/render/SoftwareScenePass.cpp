@@ -8,9 +8,15 @@ namespace Engine {
 
 namespace {
 
-std::uint8_t _ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t _ToByte(float value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-float _Linear(std::uint8_t value) { return static_cast<float>(value) / 255.0f; }
+float _Linear(std::uint8_t value)
+{
+    return static_cast<float>(value) / 255.0f;
+}
 
 } // namespace
 
@@ -41,7 +47,7 @@ void SoftwareScenePass::Draw(const SceneDrawList& list)
     std::fill(depth.begin(), depth.end(), std::numeric_limits<float>::infinity());
     if (list.clearColorBuffer) {
         const std::uint8_t clear[4] = {_ToByte(list.clearColor.r), _ToByte(list.clearColor.g),
-                                       _ToByte(list.clearColor.b), _ToByte(list.clearColor.a)};
+            _ToByte(list.clearColor.b), _ToByte(list.clearColor.a)};
         for (std::size_t i = 0; i < color.size(); i += 4) {
             std::copy(clear, clear + 4, color.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -72,7 +78,7 @@ void SoftwareScenePass::Draw(const SceneDrawList& list)
                     triangle[k].clip = toClip * local;
                     triangle[k].viewDepth = (toView * local).z;
                     triangle[k].uv = Vector2(instance.uvRect.x + source.uv.x * instance.uvRect.width,
-                                             instance.uvRect.y + source.uv.y * instance.uvRect.height);
+                        instance.uvRect.y + source.uv.y * instance.uvRect.height);
                 }
                 float shade = 1.0f;
                 const Color* lightColor = nullptr;
@@ -140,8 +146,8 @@ void SoftwareScenePass::_Rasterise(const ClipVertex* vertices, const DrawState& 
         const float inverseW = 1.0f / c.w;
         // Rows of the picture run top down; normalised y runs up.
         s[i] = {(c.x * inverseW + 1.0f) * 0.5f * static_cast<float>(width),
-                (1.0f - c.y * inverseW) * 0.5f * static_cast<float>(height), c.z * inverseW, inverseW,
-                vertices[i].uv * inverseW, vertices[i].viewDepth * inverseW};
+            (1.0f - c.y * inverseW) * 0.5f * static_cast<float>(height), c.z * inverseW, inverseW,
+            vertices[i].uv * inverseW, vertices[i].viewDepth * inverseW};
     }
     // With rows running down, a face wound counter-clockwise on a y-up
     // screen has a negative signed area here.
@@ -179,8 +185,8 @@ void SoftwareScenePass::_Rasterise(const ClipVertex* vertices, const DrawState& 
     }
     const auto planeOf = [&](float f0, float f1, float f2) {
         return Plane{weight[0].dx * f0 + weight[1].dx * f1 + weight[2].dx * f2,
-                     weight[0].dy * f0 + weight[1].dy * f1 + weight[2].dy * f2,
-                     weight[0].c * f0 + weight[1].c * f1 + weight[2].c * f2};
+            weight[0].dy * f0 + weight[1].dy * f1 + weight[2].dy * f2,
+            weight[0].c * f0 + weight[1].c * f1 + weight[2].c * f2};
     };
     const Plane zPlane = planeOf(s[0].z, s[1].z, s[2].z);
     const Plane wPlane = planeOf(s[0].inverseW, s[1].inverseW, s[2].inverseW);
@@ -195,7 +201,7 @@ void SoftwareScenePass::_Rasterise(const ClipVertex* vertices, const DrawState& 
     const SceneLighting& light = *state.lighting;
     const float fogSpan = std::max(light.fogEnd - light.fogStart, 0.001f);
     const float tint[4] = {state.tint.r * state.shade[0] / 255.0f, state.tint.g * state.shade[1] / 255.0f,
-                           state.tint.b * state.shade[2] / 255.0f, state.tint.a / 255.0f};
+        state.tint.b * state.shade[2] / 255.0f, state.tint.a / 255.0f};
     constexpr float Tolerance = 1e-5f;
     for (int y = minY; y <= maxY; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
@@ -233,14 +239,15 @@ void SoftwareScenePass::_Rasterise(const ClipVertex* vertices, const DrawState& 
             const float w = 1.0f / inverseW;
             const int tx = std::clamp(static_cast<int>(uOverW * w * static_cast<float>(texWidth)), 0, texWidth - 1);
             const int ty = std::clamp(static_cast<int>(vOverW * w * static_cast<float>(texHeight)), 0, texHeight - 1);
-            const std::uint8_t* texel =
-                texels + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(tx)) * 4;
+            const std::uint8_t* texel = texels
+                + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(tx))
+                    * 4;
             float alpha = static_cast<float>(texel[3]) * tint[3];
             if (alpha < 0.004f) {
                 continue;
             }
             float rgb[3] = {static_cast<float>(texel[0]) * tint[0], static_cast<float>(texel[1]) * tint[1],
-                            static_cast<float>(texel[2]) * tint[2]};
+                static_cast<float>(texel[2]) * tint[2]};
             if (state.fog) {
                 const float amount = std::clamp((depthOverW * w - light.fogStart) / fogSpan, 0.0f, 1.0f);
                 rgb[0] += (light.fogColor.r - rgb[0]) * amount;

@@ -83,8 +83,8 @@ void ScenePass::_Collect(const World& world)
 void ScenePass::Build(const World& world)
 {
     _Collect(world);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(
+        cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // Views are kept, so their storage serves the next frame too.
     sceneViews.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -128,9 +128,10 @@ void ScenePass::_AddMeshes(const Camera& camera, SceneDrawList& view)
         const Texture* texture = &renderer->EffectiveTexture();
         const bool lit = renderer->lit();
         const bool fog = renderer->fog();
-        auto found = std::find_if(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(used), [&](const Group& g) {
-            return g.batch.mesh == mesh && g.batch.texture == texture && g.batch.lit == lit && g.batch.fog == fog;
-        });
+        auto found
+            = std::find_if(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(used), [&](const Group& g) {
+                  return g.batch.mesh == mesh && g.batch.texture == texture && g.batch.lit == lit && g.batch.fog == fog;
+              });
         if (found == groups.begin() + static_cast<std::ptrdiff_t>(used)) {
             if (used == groups.size()) {
                 groups.emplace_back();
@@ -174,7 +175,7 @@ void ScenePass::_AddMeshes(const Camera& camera, SceneDrawList& view)
         std::vector<std::size_t> byDepth(group.instances.size());
         std::iota(byDepth.begin(), byDepth.end(), std::size_t{0});
         std::stable_sort(byDepth.begin(), byDepth.end(),
-                         [&](std::size_t a, std::size_t b) { return group.depths[a] > group.depths[b]; });
+            [&](std::size_t a, std::size_t b) { return group.depths[a] > group.depths[b]; });
         scratch.clear();
         for (const std::size_t i : byDepth) {
             scratch.push_back(group.instances[i]);
@@ -188,8 +189,8 @@ void ScenePass::_AddSprites(const Camera& camera, SceneDrawList& view)
     sprites.clear();
     std::uint32_t sequence = 0;
     for (SpriteRenderer* renderer : spriteRenderers) {
-        if (!renderer->sprite || !renderer->sprite->texture ||
-            !camera.IsLayerVisible(renderer->layer) || renderer->color.a <= 0.0f) {
+        if (!renderer->sprite || !renderer->sprite->texture || !camera.IsLayerVisible(renderer->layer)
+            || renderer->color.a <= 0.0f) {
             continue;
         }
         const Matrix4 model = renderer->transform().localToWorldMatrix() * renderer->QuadMatrix();

@@ -82,8 +82,8 @@ TEST_F(GlSceneTests, ARoadOfCubesIsOneInstancedCallAndShowsEveryCube)
     constexpr int Columns = 12;
     for (int column = 0; column < Columns; ++column) {
         // Every other cube is offset sideways so each one shows on its own.
-        scene.AddBox(Vector3(column % 2 == 0 ? -1.5f : 1.5f, 0.0f, static_cast<float>(column)), material,
-                     Vector3(0.5f));
+        scene.AddBox(
+            Vector3(column % 2 == 0 ? -1.5f : 1.5f, 0.0f, static_cast<float>(column)), material, Vector3(0.5f));
     }
     const auto rgba = scene.Render(*renderer);
     EXPECT_EQ(renderer->drawCallCount(), 1);

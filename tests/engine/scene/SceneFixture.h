@@ -41,8 +41,8 @@ public:
         light->ambientColor = Color{0.3f, 0.3f, 0.3f, 1.0f};
     }
 
-    MeshRenderer& AddBox(const Vector3& position, const std::shared_ptr<const Material>& material,
-                         const Vector3& scale = Vector3(1.0f))
+    MeshRenderer& AddBox(
+        const Vector3& position, const std::shared_ptr<const Material>& material, const Vector3& scale = Vector3(1.0f))
     {
         GameObject& box = GameObject::Create("Box");
         box.transform().localPosition = position;
@@ -148,7 +148,7 @@ public:
     static void BoxCentresLandOnPredictedPixels(SceneFixture& scene, Renderer& renderer)
     {
         const std::array<Vector3, 4> places = {Vector3(-1.5f, 0.0f, 2.0f), Vector3(1.0f, 1.0f, -1.0f),
-                                               Vector3(0.5f, -2.0f, 4.0f), Vector3(-0.5f, 1.5f, 5.0f)};
+            Vector3(0.5f, -2.0f, 4.0f), Vector3(-0.5f, 1.5f, 5.0f)};
         for (bool orthographic : {false, true}) {
             SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
             SceneFixture view;
@@ -177,7 +177,8 @@ public:
         sprite->texture = texture;
         sprite->rect = RectF{0, 0, 2, 1};
         sprite->pixelsPerUnit = 1.0f;
-        scene.AddBox(Vector3(0.0f, 0.0f, 2.0f), SceneFixture::Plain(Color{0, 0, 1, 1}, false), Vector3(4.0f, 2.0f, 1.0f));
+        scene.AddBox(
+            Vector3(0.0f, 0.0f, 2.0f), SceneFixture::Plain(Color{0, 0, 1, 1}, false), Vector3(4.0f, 2.0f, 1.0f));
         for (bool flip : {false, true}) {
             SCOPED_TRACE(flip ? "flipped" : "upright");
             GameObject& object = GameObject::Create("Sprite");

@@ -1,9 +1,8 @@
-#include "engine/scene/ScenePass.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/Sprite.h"
+#include "engine/scene/ScenePass.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -27,7 +26,8 @@ TEST_F(ScenePassTests, RendererThatShareMeshAndTextureBecomeOneInstancedCall)
     const auto material = SceneFixture::Plain(Color::White());
     for (int column = 0; column < 40; ++column) {
         for (int height = 0; height < 3; ++height) {
-            MeshRenderer& cube = scene.AddBox(Vector3(0.0f, static_cast<float>(height), static_cast<float>(column)), material);
+            MeshRenderer& cube
+                = scene.AddBox(Vector3(0.0f, static_cast<float>(height), static_cast<float>(column)), material);
             // Per-object colour and alpha travel with the instance.
             cube.color = Color{1.0f, 0.5f, 0.5f, column == 39 ? 0.3f : 1.0f};
         }
@@ -155,9 +155,9 @@ TEST_F(ScenePassTests, SpritesSortByLayerOrderThenDistanceAndShareBatchesByTextu
         bool flipX;
     };
     const Placed placed[] = {
-        {left, 1, 0, 0.0f, false},  // drawn last: highest layer
-        {dot, 0, 5, 0.0f, false},   // after the sheet's layer-0 sprites
-        {right, 0, 0, 1.0f, true},  // farther of the two at order 0
+        {left, 1, 0, 0.0f, false}, // drawn last: highest layer
+        {dot, 0, 5, 0.0f, false}, // after the sheet's layer-0 sprites
+        {right, 0, 0, 1.0f, true}, // farther of the two at order 0
         {left, 0, 0, -1.0f, false},
     };
     for (const Placed& p : placed) {

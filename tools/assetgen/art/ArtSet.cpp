@@ -18,7 +18,10 @@ namespace {
 
 using WorldArt = Client::Game::WorldArt;
 
-std::vector<std::uint8_t> _Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+std::vector<std::uint8_t> _Bytes(const std::string& text)
+{
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
 
 } // namespace
 
@@ -42,9 +45,9 @@ const std::vector<ArtSet::Entry>& ArtSet::Entries()
             list.push_back({path + ".json", [id] { return _Bytes(Backgrounds::Atlas(id)); }});
         }
         list.push_back({std::string(WorldArt::RunnerTexturePath) + ".png",
-                        [] { return RunnerSkins::Paint(RunnerSkins::Skin::English).EncodePng(); }});
+            [] { return RunnerSkins::Paint(RunnerSkins::Skin::English).EncodePng(); }});
         list.push_back({std::string(WorldArt::RunnerAnotherTexturePath) + ".png",
-                        [] { return RunnerSkins::Paint(RunnerSkins::Skin::Another).EncodePng(); }});
+            [] { return RunnerSkins::Paint(RunnerSkins::Skin::Another).EncodePng(); }});
         return list;
     }();
     return entries;

@@ -63,8 +63,10 @@ void _Hills(Canvas& c, float base, float amplitude, float frequency, Rgb color, 
 {
     for (int x = 0; x < c.width(); ++x) {
         const float fx = static_cast<float>(x) / static_cast<float>(c.width());
-        const float h = base - amplitude * (0.6f * std::sin(fx * frequency * 2.0f * Pi + static_cast<float>(seed)) +
-                                            0.4f * Noise::Fractal(fx * 6.0f, 0.0f, seed, 3));
+        const float h = base
+            - amplitude
+                * (0.6f * std::sin(fx * frequency * 2.0f * Pi + static_cast<float>(seed))
+                    + 0.4f * Noise::Fractal(fx * 6.0f, 0.0f, seed, 3));
         c.FillRect(x, static_cast<int>(h), x + 1, c.height(), color);
     }
 }
@@ -97,10 +99,12 @@ void _Ruins(Canvas& c)
     for (int i = 0; i < 14; ++i) {
         const float x = Noise::Hash(i, 0, 5) * static_cast<float>(c.width());
         const float y = 280.0f + Noise::Hash(i, 1, 5) * 110.0f;
-        c.FillTriangle(x - 14.0f, y - 2.0f, x + 14.0f, y - 2.0f, x, y + 18.0f, Rgb::Mix(Rgb::Hex(0x6D6875), Rgb::Hex(0xB5838D), y / 512.0f));
+        c.FillTriangle(x - 14.0f, y - 2.0f, x + 14.0f, y - 2.0f, x, y + 18.0f,
+            Rgb::Mix(Rgb::Hex(0x6D6875), Rgb::Hex(0xB5838D), y / 512.0f));
     }
     for (int i = 0; i < 3; ++i) {
-        c.FillCircle(60.0f + static_cast<float>(i) * 90.0f, 260.0f - static_cast<float>(i) * 30.0f, 30.0f, Rgb::Hex(0x3A3440), 0.35f);
+        c.FillCircle(60.0f + static_cast<float>(i) * 90.0f, 260.0f - static_cast<float>(i) * 30.0f, 30.0f,
+            Rgb::Hex(0x3A3440), 0.35f);
     }
 }
 
@@ -141,7 +145,8 @@ void _Volcano(Canvas& c)
     for (int stream = 0; stream < 3; ++stream) {
         float x = 134.0f + static_cast<float>(stream) * 10.0f;
         for (float y = 258.0f; y < 430.0f; y += 1.0f) {
-            x += (Noise::Value(y / 14.0f, static_cast<float>(stream), 10) - 0.5f) * 1.6f + (static_cast<float>(stream) - 1.0f) * 0.35f;
+            x += (Noise::Value(y / 14.0f, static_cast<float>(stream), 10) - 0.5f) * 1.6f
+                + (static_cast<float>(stream) - 1.0f) * 0.35f;
             c.FillCircle(x, y, 2.2f - (y - 258.0f) / 200.0f, Rgb::Hex(0xF48C06), 0.9f);
         }
     }
@@ -196,12 +201,16 @@ void _Lab(Canvas& c)
     for (int i = 0; i < 4; ++i) {
         const float x = 36.0f + static_cast<float>(i) * 72.0f;
         const float top = 200.0f + Noise::Hash(i, 0, 12) * 40.0f;
-        c.FillRect(static_cast<int>(x) - 20, static_cast<int>(top), static_cast<int>(x) + 20, 430, Rgb::Hex(0x39FF14), 0.12f);
-        c.FillRect(static_cast<int>(x) - 16, static_cast<int>(top) + 30, static_cast<int>(x) + 16, 420, Rgb::Hex(0x70E000), 0.45f);
-        c.FillRect(static_cast<int>(x) - 22, static_cast<int>(top) - 8, static_cast<int>(x) + 22, static_cast<int>(top) + 4, Rgb::Hex(0x9D4EDD));
+        c.FillRect(
+            static_cast<int>(x) - 20, static_cast<int>(top), static_cast<int>(x) + 20, 430, Rgb::Hex(0x39FF14), 0.12f);
+        c.FillRect(static_cast<int>(x) - 16, static_cast<int>(top) + 30, static_cast<int>(x) + 16, 420,
+            Rgb::Hex(0x70E000), 0.45f);
+        c.FillRect(static_cast<int>(x) - 22, static_cast<int>(top) - 8, static_cast<int>(x) + 22,
+            static_cast<int>(top) + 4, Rgb::Hex(0x9D4EDD));
         c.FillRect(static_cast<int>(x) - 22, 420, static_cast<int>(x) + 22, 440, Rgb::Hex(0x9D4EDD));
         for (int b = 0; b < 6; ++b) {
-            c.FillCircle(x + (Noise::Hash(i, b, 13) - 0.5f) * 20.0f, top + 50.0f + Noise::Hash(b, i, 13) * 330.0f, 2.5f, Rgb::Hex(0xCCFF33), 0.7f);
+            c.FillCircle(x + (Noise::Hash(i, b, 13) - 0.5f) * 20.0f, top + 50.0f + Noise::Hash(b, i, 13) * 330.0f, 2.5f,
+                Rgb::Hex(0xCCFF33), 0.7f);
         }
     }
     c.FillRect(0, 440, c.width(), c.height(), Rgb::Hex(0x150030));
@@ -233,7 +242,7 @@ void _MoonNight(Canvas& c)
     c.FillCircle(144.0f, 200.0f, 56.0f, Rgb::Hex(0xF2E9E4));
     for (int i = 0; i < 7; ++i) {
         c.FillCircle(120.0f + Noise::Hash(i, 0, 20) * 50.0f, 176.0f + Noise::Hash(i, 1, 20) * 50.0f,
-                     4.0f + Noise::Hash(i, 2, 20) * 7.0f, Rgb::Hex(0xC9ADA7), 0.6f);
+            4.0f + Noise::Hash(i, 2, 20) * 7.0f, Rgb::Hex(0xC9ADA7), 0.6f);
     }
     _Hills(c, 380.0f, 40.0f, 1.1f, Rgb::Hex(0x2B2D42), 21);
     _Hills(c, 430.0f, 25.0f, 2.3f, Rgb::Hex(0x15162B), 22);
@@ -244,9 +253,16 @@ void _MoonNight(Canvas& c)
 const std::vector<Backgrounds::Background>& Backgrounds::All()
 {
     static const std::vector<Background> backgrounds{
-        {"sunset city", _SunsetCity}, {"ruins", _Ruins},         {"forest", _Forest},       {"snowfield", _Snowfield},
-        {"volcano", _Volcano},        {"corridor", _Corridor},   {"lab", _Lab},             {"midnight", _Midnight},
-        {"sandstorm", _Sandstorm},    {"moon night", _MoonNight},
+        {"sunset city", _SunsetCity},
+        {"ruins", _Ruins},
+        {"forest", _Forest},
+        {"snowfield", _Snowfield},
+        {"volcano", _Volcano},
+        {"corridor", _Corridor},
+        {"lab", _Lab},
+        {"midnight", _Midnight},
+        {"sandstorm", _Sandstorm},
+        {"moon night", _MoonNight},
     };
     return backgrounds;
 }
@@ -260,9 +276,9 @@ Canvas Backgrounds::Paint(const Background& background)
 
 std::string Backgrounds::Atlas(int id)
 {
-    return "{\"pixelsPerUnit\": 100,\n \"sprites\": [\n  {\"name\": \"bg" + std::to_string(id) +
-           "\", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(WorldArt::BackgroundWidth) +
-           ", \"h\": " + std::to_string(WorldArt::BackgroundHeight) + "}\n ]}\n";
+    return "{\"pixelsPerUnit\": 100,\n \"sprites\": [\n  {\"name\": \"bg" + std::to_string(id)
+        + "\", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(WorldArt::BackgroundWidth)
+        + ", \"h\": " + std::to_string(WorldArt::BackgroundHeight) + "}\n ]}\n";
 }
 
 } // namespace Tools::AssetGen

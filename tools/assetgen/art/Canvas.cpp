@@ -10,10 +10,13 @@ namespace Tools::AssetGen {
 Rgb Rgb::Hex(std::uint32_t rgb)
 {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f};
+        static_cast<float>(rgb & 0xFF) / 255.0f};
 }
 
-Rgb Rgb::Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Rgb::Mix(Rgb a, Rgb b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 Canvas::Canvas(int width, int height)
     : canvasWidth(std::max(width, 1))
@@ -27,7 +30,8 @@ void Canvas::Set(int x, int y, Rgb color, float alpha)
     if (x < 0 || y < 0 || x >= canvasWidth || y >= canvasHeight) {
         return;
     }
-    float* p = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
+    float* p = pixels.data()
+        + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
     p[0] = color.r;
     p[1] = color.g;
     p[2] = color.b;
@@ -40,7 +44,8 @@ void Canvas::Blend(int x, int y, Rgb color, float alpha)
         return;
     }
     alpha = std::min(alpha, 1.0f);
-    float* p = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
+    float* p = pixels.data()
+        + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
     p[0] += (color.r - p[0]) * alpha;
     p[1] += (color.g - p[1]) * alpha;
     p[2] += (color.b - p[2]) * alpha;
@@ -51,7 +56,8 @@ Rgb Canvas::Get(int x, int y) const
 {
     x = std::clamp(x, 0, canvasWidth - 1);
     y = std::clamp(y, 0, canvasHeight - 1);
-    const float* p = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
+    const float* p = pixels.data()
+        + (static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4;
     return {p[0], p[1], p[2]};
 }
 
@@ -59,7 +65,9 @@ float Canvas::AlphaAt(int x, int y) const
 {
     x = std::clamp(x, 0, canvasWidth - 1);
     y = std::clamp(y, 0, canvasHeight - 1);
-    return pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x)) * 4 + 3];
+    return pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) + static_cast<std::size_t>(x))
+            * 4
+        + 3];
 }
 
 void Canvas::FillRect(int x0, int y0, int x1, int y1, Rgb color, float alpha)
@@ -132,7 +140,8 @@ std::vector<std::uint8_t> Canvas::EncodePng() const
 
 float Noise::Hash(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u
+        ^ seed * 0xcb1ab31fu;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

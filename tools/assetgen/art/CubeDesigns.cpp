@@ -11,7 +11,10 @@ namespace {
 
 using WorldArt = Client::Game::WorldArt;
 
-float _Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float _Clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Rgb _Grain(Rgb base, float u, float v, std::uint32_t seed, float amount, float scale = 16.0f)
 {
@@ -109,8 +112,8 @@ Rgb _Hospital(float u, float v, bool top)
         tile = Rgb::Hex(0xB8C0C4);
     }
     if (!top) {
-        const bool crossBar = (std::abs(u - 0.5f) < 0.08f && std::abs(v - 0.5f) < 0.25f) ||
-                              (std::abs(v - 0.5f) < 0.08f && std::abs(u - 0.5f) < 0.25f);
+        const bool crossBar = (std::abs(u - 0.5f) < 0.08f && std::abs(v - 0.5f) < 0.25f)
+            || (std::abs(v - 0.5f) < 0.08f && std::abs(u - 0.5f) < 0.25f);
         if (crossBar) {
             tile = Rgb::Hex(0xD93A3A);
         }
@@ -154,7 +157,8 @@ Rgb _NightCity(float u, float v, bool top)
     const float fv = cv - std::floor(cv);
     if (fu > 0.25f && fu < 0.75f && fv > 0.25f && fv < 0.75f) {
         const bool lit = Noise::Hash(static_cast<int>(cu), static_cast<int>(cv), 83) > 0.45f;
-        wall = lit ? Rgb::Mix(Rgb::Hex(0xFFE082), Rgb::Hex(0xFFB74D), Noise::Hash(static_cast<int>(cu), static_cast<int>(cv), 84))
+        wall = lit ? Rgb::Mix(
+                   Rgb::Hex(0xFFE082), Rgb::Hex(0xFFB74D), Noise::Hash(static_cast<int>(cu), static_cast<int>(cv), 84))
                    : Rgb::Hex(0x1C262B);
     }
     return wall;
@@ -228,8 +232,9 @@ void _PaintIcon(Canvas& canvas, const WorldArt::Cell& cell)
             if (std::abs(dx) + std::abs(dyTop) <= 1.0f) {
                 const float u = _Clamp01((dx - dyTop + 1.0f) * 0.5f);
                 const float v = _Clamp01((-dx - dyTop + 1.0f) * 0.5f);
-                canvas.Set(x, y, canvas.Get(WorldArt::CubeTopCell.x + static_cast<int>(u * 127.0f),
-                                            WorldArt::CubeTopCell.y + static_cast<int>(v * 127.0f)));
+                canvas.Set(x, y,
+                    canvas.Get(WorldArt::CubeTopCell.x + static_cast<int>(u * 127.0f),
+                        WorldArt::CubeTopCell.y + static_cast<int>(v * 127.0f)));
                 continue;
             }
             if (std::abs(dx) > 1.0f) {
@@ -243,7 +248,7 @@ void _PaintIcon(Canvas& canvas, const WorldArt::Cell& cell)
             }
             const float u = dx < 0.0f ? dx + 1.0f : dx;
             const Rgb side = canvas.Get(WorldArt::CubeSideCell.x + static_cast<int>(_Clamp01(u) * 127.0f),
-                                        WorldArt::CubeSideCell.y + static_cast<int>(_Clamp01(depth) * 127.0f));
+                WorldArt::CubeSideCell.y + static_cast<int>(_Clamp01(depth) * 127.0f));
             canvas.Set(x, y, side * (dx < 0.0f ? 0.85f : 0.62f));
         }
     }
@@ -255,12 +260,12 @@ const std::vector<CubeDesigns::Design>& CubeDesigns::All()
 {
     const auto design = [](std::string name, Rgb (*paint)(float, float, bool)) {
         return Design{std::move(name), [paint](float u, float v) { return paint(u, v, true); },
-                      [paint](float u, float v) { return paint(u, v, false); }};
+            [paint](float u, float v) { return paint(u, v, false); }};
     };
     static const std::vector<Design> designs{
         design("street", _Street),
         Design{"brick", [](float u, float v) { return _Bricks(u, v, 4, 2, Rgb::Hex(0xCFC6B8), 21); },
-               [](float u, float v) { return _Bricks(u, v, 6, 3, Rgb::Hex(0xCFC6B8), 22); }},
+            [](float u, float v) { return _Bricks(u, v, 6, 3, Rgb::Hex(0xCFC6B8), 22); }},
         design("grass", _Grass),
         design("ice", _Ice),
         design("lava", _Lava),
@@ -285,12 +290,12 @@ Canvas CubeDesigns::Paint(const Design& design)
 std::string CubeDesigns::Atlas()
 {
     const auto entry = [](const char* name, const WorldArt::Cell& cell) {
-        return std::string("{\"name\": \"") + name + "\", \"x\": " + std::to_string(cell.x) +
-               ", \"y\": " + std::to_string(cell.y) + ", \"w\": " + std::to_string(cell.width) +
-               ", \"h\": " + std::to_string(cell.height) + "}";
+        return std::string("{\"name\": \"") + name + "\", \"x\": " + std::to_string(cell.x)
+            + ", \"y\": " + std::to_string(cell.y) + ", \"w\": " + std::to_string(cell.width)
+            + ", \"h\": " + std::to_string(cell.height) + "}";
     };
-    return "{\"pixelsPerUnit\": 128,\n \"sprites\": [\n  " + entry("top", WorldArt::CubeTopCell) + ",\n  " +
-           entry("side", WorldArt::CubeSideCell) + ",\n  " + entry("cube4", WorldArt::CubeIconCell) + "\n ]}\n";
+    return "{\"pixelsPerUnit\": 128,\n \"sprites\": [\n  " + entry("top", WorldArt::CubeTopCell) + ",\n  "
+        + entry("side", WorldArt::CubeSideCell) + ",\n  " + entry("cube4", WorldArt::CubeIconCell) + "\n ]}\n";
 }
 
 } // namespace Tools::AssetGen

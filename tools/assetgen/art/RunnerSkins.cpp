@@ -93,7 +93,8 @@ Rgb _Texel(Part part, int face, int x, int y, const Look& look)
                 const int gy = (y - 8) / 2;
                 const int letter = gx / 4;
                 const int column = gx % 4;
-                if (x >= 4 && letter < 3 && column < 3 && gy < 5 && Letters[static_cast<std::size_t>(letter)][static_cast<std::size_t>(gy)][column] == '#') {
+                if (x >= 4 && letter < 3 && column < 3 && gy < 5
+                    && Letters[static_cast<std::size_t>(letter)][static_cast<std::size_t>(gy)][column] == '#') {
                     cloth = Rgb{1, 1, 1};
                 }
             } else {

@@ -34,7 +34,7 @@ Engine::Color BackgroundBuilder::HorizonColor(const Engine::Texture& texture)
     }
     const double scale = 1.0 / (255.0 * count);
     return Engine::Color{static_cast<float>(sum[0] * scale), static_cast<float>(sum[1] * scale),
-                         static_cast<float>(sum[2] * scale), 1.0f};
+        static_cast<float>(sum[2] * scale), 1.0f};
 }
 
 Engine::GameObject& BackgroundBuilder::Build(Engine::Transform* cameraTransform)

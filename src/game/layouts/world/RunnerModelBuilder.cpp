@@ -30,12 +30,15 @@ const std::shared_ptr<const Engine::Mesh>& _MeshOf(const RunnerModelBuilder::Par
         std::array<Engine::RectF, Engine::Mesh::FaceCount> faces{};
         for (int face = 0; face < Engine::Mesh::FaceCount; ++face) {
             const WorldArt::Cell cell = WorldArt::RunnerCell(spec.art, face);
-            faces[static_cast<std::size_t>(face)] =
-                Engine::RectF{static_cast<float>(cell.x) / WorldArt::RunnerWidth, static_cast<float>(cell.y) / WorldArt::RunnerHeight,
-                              static_cast<float>(cell.width) / WorldArt::RunnerWidth,
-                              static_cast<float>(cell.height) / WorldArt::RunnerHeight};
+            faces[static_cast<std::size_t>(face)] = Engine::RectF{static_cast<float>(cell.x) / WorldArt::RunnerWidth,
+                static_cast<float>(cell.y) / WorldArt::RunnerHeight,
+                static_cast<float>(cell.width) / WorldArt::RunnerWidth,
+                static_cast<float>(cell.height) / WorldArt::RunnerHeight};
         }
-        found = meshes.emplace(key, std::make_shared<const Engine::Mesh>(Engine::Mesh::Box(spec.size, faces, spec.center))).first;
+        found
+            = meshes
+                  .emplace(key, std::make_shared<const Engine::Mesh>(Engine::Mesh::Box(spec.size, faces, spec.center)))
+                  .first;
     }
     return found->second;
 }

@@ -17,9 +17,10 @@ using Engine::RectF;
 
 RectF _Uv(const WorldArt::Cell& cell, int width, int height)
 {
-    return RectF{static_cast<float>(cell.x) / static_cast<float>(width), static_cast<float>(cell.y) / static_cast<float>(height),
-                 static_cast<float>(cell.width) / static_cast<float>(width),
-                 static_cast<float>(cell.height) / static_cast<float>(height)};
+    return RectF{static_cast<float>(cell.x) / static_cast<float>(width),
+        static_cast<float>(cell.y) / static_cast<float>(height),
+        static_cast<float>(cell.width) / static_cast<float>(width),
+        static_cast<float>(cell.height) / static_cast<float>(height)};
 }
 
 std::shared_ptr<Engine::Texture> _Load(const std::string& path)
@@ -31,7 +32,10 @@ std::shared_ptr<Engine::Texture> _Load(const std::string& path)
     return texture;
 }
 
-int _Stored(GameConfig::SaveKey key) { return Framework::Core::PlayerPrefsEx::GetInt(std::string(GameConfig::KeyName(key)), 0); }
+int _Stored(GameConfig::SaveKey key)
+{
+    return Framework::Core::PlayerPrefsEx::GetInt(std::string(GameConfig::KeyName(key)), 0);
+}
 
 } // namespace
 
@@ -45,9 +49,15 @@ int WorldArtLibrary::ValidBackground(int background)
     return background >= 1 && background <= WorldArt::BackgroundCount ? background : 1;
 }
 
-int WorldArtLibrary::CurrentCubeDesign() { return ValidCubeDesign(_Stored(GameConfig::SaveKey::CurrentCubeSheetIndex)); }
+int WorldArtLibrary::CurrentCubeDesign()
+{
+    return ValidCubeDesign(_Stored(GameConfig::SaveKey::CurrentCubeSheetIndex));
+}
 
-int WorldArtLibrary::CurrentBackground() { return ValidBackground(_Stored(GameConfig::SaveKey::CurrentBackGroundIndex)); }
+int WorldArtLibrary::CurrentBackground()
+{
+    return ValidBackground(_Stored(GameConfig::SaveKey::CurrentBackGroundIndex));
+}
 
 const std::shared_ptr<const Engine::Material>& WorldArtLibrary::CubeMaterial(int design)
 {
@@ -70,8 +80,8 @@ const std::shared_ptr<const Engine::Mesh>& WorldArtLibrary::CubeMesh()
         const RectF side = _Uv(WorldArt::CubeSideCell, WorldArt::CubeSheetWidth, WorldArt::CubeSheetHeight);
         std::array<RectF, Engine::Mesh::FaceCount> faces{};
         faces.fill(side);
-        faces[static_cast<std::size_t>(Engine::Mesh::Face::PositiveY)] =
-            _Uv(WorldArt::CubeTopCell, WorldArt::CubeSheetWidth, WorldArt::CubeSheetHeight);
+        faces[static_cast<std::size_t>(Engine::Mesh::Face::PositiveY)]
+            = _Uv(WorldArt::CubeTopCell, WorldArt::CubeSheetWidth, WorldArt::CubeSheetHeight);
         return std::make_shared<const Engine::Mesh>(Engine::Mesh::Box(Engine::Vector3(1.0f), faces));
     }();
     return mesh;
