@@ -130,6 +130,20 @@ TEST_F(DialogManagerTest, ACallbackMayQueueTheNextDialog)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+TEST_F(DialogManagerTest, AnAnswerInTheFrameOfTheOpeningStillCloses)
+{
+    int value = -1;
+    manager->ShowYesNoDialog("quick", "answer at once", [&](int result) { value = result; });
+    ASSERT_GE(StepUntil([&] { return yesNo->activeSelf(); }), 0);
+    // Before the delayed open animation has even started.
+    FindButton(*yesNo, "YesButton")->Press();
+    ASSERT_GE(StepUntil([&] { return value != -1; }), 0);
+    EXPECT_EQ(value, 1);
+    Step(30);
+    EXPECT_FALSE(yesNo->activeSelf());
+    EXPECT_FALSE(manager->IsActive());
+}
+
 TEST_F(DialogManagerTest, InputAnswersTypedTextDefaultTextOrCancel)
 {
     struct Case {

@@ -58,6 +58,7 @@ void AnimationDialog::_PlaySound(int intervalFrame)
 
 void AnimationDialog::_PlayState(const std::string& state, Callback completed)
 {
+    ++playedStates;
     // The observer keeps its completion action after it fired, and a clip
     // may report its end more than once; each play answers once.
     auto done = std::make_shared<bool>(false);

@@ -58,6 +58,10 @@ protected:
     /// Plays `state` on the animator and calls `completed` at its end; with
     /// no animator (or no such state) the end comes at once, with a log line.
     void _PlayState(const std::string& state, Callback completed);
+
+    /// Counts the states played, so a delayed opening can tell that a close
+    /// came first.
+    int playedStates = 0;
 };
 
 } // namespace Client::Framework

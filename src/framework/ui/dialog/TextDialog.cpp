@@ -21,8 +21,14 @@ void TextDialog::Show(Callback callback)
 
 Engine::Task TextDialog::_OpenAfterLayout()
 {
+    const int before = playedStates;
     // The texts written just now are laid out by the next frame.
     co_await Engine::NextFrame();
+    if (playedStates != before) {
+        // Closed (or opened again) in the meantime: opening now would undo
+        // the close and leave the dialog up.
+        co_return;
+    }
     UpdateSize();
     _PlayState(openAnimation, [] {});
 }
