@@ -98,6 +98,15 @@ TEST_F(DialogClassesTest, AMissingAnimatorStateDoesNotStrandTheDialog)
         "AnimationDialog: Broken cannot play [Vanish]; it is taken as finished"));
 }
 
+TEST_F(DialogClassesTest, ClosingADialogThatIsNotShownEndsAtOnce)
+{
+    auto& dialog = MakeDialog<AnimationDialog>("NeverShown");
+    bool closed = false;
+    dialog.Hide([&] { closed = true; });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(dialog.IsActive());
+}
+
 TEST_F(DialogClassesTest, YesNoButtonsDoNotCloseTheDialogThemselves)
 {
     auto& dialog = MakeDialog<YesNoDialog>("Question");

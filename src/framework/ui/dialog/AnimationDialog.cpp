@@ -68,6 +68,11 @@ void AnimationDialog::_PlayState(const std::string& state, Callback completed)
             completed();
         }
     };
+    if (!cachedGameObject().activeInHierarchy()) {
+        // A switched-off animator never plays, so nothing would ever end.
+        once();
+        return;
+    }
     AnimationObserver* observer = animation.Get();
     Engine::Animator* player = observer ? observer->animator() : nullptr;
     if (!player || !player->HasState(state)) {
