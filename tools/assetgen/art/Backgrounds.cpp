@@ -90,21 +90,49 @@ void _SunsetCity(Canvas& c)
     _Skyline(c, 340.0f, 440.0f, Rgb::Hex(0x3B2545), 0.15f, 2);
 }
 
+/// Broken buildings: blocks of random width and height whose tops are
+/// torn (jagged by fine noise) and whose walls have dark holes.
+void _JaggedSkyline(Canvas& c, float low, float high, Rgb color, std::uint32_t seed)
+{
+    int x = 0;
+    int index = 0;
+    while (x < c.width()) {
+        const int width = 20 + static_cast<int>(Noise::Hash(index, 0, seed) * 30.0f);
+        const float top = low + (high - low) * Noise::Hash(index, 1, seed);
+        const bool broken = Noise::Hash(index, 2, seed) > 0.35f;
+        for (int column = x; column < std::min(x + width, c.width()); ++column) {
+            const float tear
+                = broken ? 22.0f * Noise::Fractal(static_cast<float>(column) / 5.0f, 0.0f, seed + 3, 3) : 0.0f;
+            c.FillRect(column, static_cast<int>(top + tear), column + 1, c.height(), color);
+        }
+        for (int wy = static_cast<int>(top) + 26; wy < c.height() - 6; wy += 12) {
+            for (int wx = x + 4; wx < x + width - 6; wx += 8) {
+                if (Noise::Hash(wx, wy, seed + 4) < 0.3f) {
+                    c.FillRect(wx, wy, wx + 4, wy + 6, color * 0.55f);
+                }
+            }
+        }
+        x += width;
+        ++index;
+    }
+}
+
 void _Ruins(Canvas& c)
 {
-    _Sky(c, Rgb::Hex(0x4A4453), Rgb::Hex(0x6D6875), Rgb::Hex(0xB5838D));
-    _Haze(c, Rgb::Hex(0x2B2630), 0.5f, 80.0f, 3);
-    _Skyline(c, 280.0f, 400.0f, Rgb::Hex(0x2E2A33), 0.0f, 4);
-    // Broken tops: bites out of the skyline.
-    for (int i = 0; i < 14; ++i) {
-        const float x = Noise::Hash(i, 0, 5) * static_cast<float>(c.width());
-        const float y = 280.0f + Noise::Hash(i, 1, 5) * 110.0f;
-        c.FillTriangle(x - 14.0f, y - 2.0f, x + 14.0f, y - 2.0f, x, y + 18.0f,
-            Rgb::Mix(Rgb::Hex(0x6D6875), Rgb::Hex(0xB5838D), y / 512.0f));
+    _Sky(c, Rgb::Hex(0x3E3946), Rgb::Hex(0x6D6875), Rgb::Hex(0xB5838D));
+    // Smoke rising from the city: thickest just above the rooftops.
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const float n = Noise::Fractal(static_cast<float>(x) / 50.0f, static_cast<float>(y) / 70.0f, 3, 4);
+            const float t = static_cast<float>(y) / static_cast<float>(c.height());
+            c.Blend(x, y, Rgb::Hex(0x2B2630), std::max(n - 0.35f, 0.0f) * 1.2f * t);
+        }
     }
-    for (int i = 0; i < 3; ++i) {
-        c.FillCircle(60.0f + static_cast<float>(i) * 90.0f, 260.0f - static_cast<float>(i) * 30.0f, 30.0f,
-            Rgb::Hex(0x3A3440), 0.35f);
+    _JaggedSkyline(c, 270.0f, 360.0f, Rgb::Hex(0x4A4252), 4);
+    _JaggedSkyline(c, 330.0f, 430.0f, Rgb::Hex(0x27222D), 5);
+    for (int i = 0; i < 40; ++i) {
+        c.FillCircle(Noise::Hash(i, 0, 6) * 288.0f, 300.0f + Noise::Hash(i, 1, 6) * 200.0f, 1.0f, Rgb::Hex(0xFFB870),
+            0.5f + 0.5f * Noise::Hash(i, 2, 6));
     }
 }
 
