@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
@@ -139,6 +140,10 @@ TEST_F(WorldLayoutTests, RunnerModelSwingsItsLimbsAboutTheJoints)
         Engine::Transform* part = under->Find(spec.name);
         ASSERT_NE(part, nullptr);
         EXPECT_NE(part->gameObject().GetComponent<Engine::MeshRenderer>(), nullptr);
+    }
+    // The paths animation clips name the parts by.
+    for (const char* path : {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "LegL", "LegR"}) {
+        EXPECT_NE(Engine::AnimationClip::FindPath(model.transform(), path), nullptr) << path;
     }
     Engine::Transform& arm = *model.transform().Find("Body")->Find("ArmR");
     const auto lowestPoint = [&arm] {
