@@ -26,8 +26,7 @@ namespace {
 
 // A dialog object with "Open" (0.2 s) and "Close" (0.1 s) states, each
 // ending with the "AnimationEnd" event.
-template <typename Dialog>
-Dialog& MakeDialog(const std::string& name)
+template <typename Dialog> Dialog& MakeDialog(const std::string& name)
 {
     Engine::GameObject& object = Engine::GameObject::Create(name);
     object.AddComponent<Engine::RectTransform>();
@@ -46,7 +45,7 @@ Dialog& MakeDialog(const std::string& name)
     return dialog;
 }
 
-class DialogClassesTest : public DialogTestWorld {};
+class DialogClassesTest : public DialogTestWorld { };
 
 TEST_F(DialogClassesTest, AnimationDialogClicksOnOpenAndCloseAndReportsBothEnds)
 {
@@ -94,8 +93,8 @@ TEST_F(DialogClassesTest, AMissingAnimatorStateDoesNotStrandTheDialog)
     dialog.Close();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(dialog.IsActive());
-    EXPECT_TRUE(log.HasAt(Engine::Log::Level::Warning,
-        "AnimationDialog: Broken cannot play [Vanish]; it is taken as finished"));
+    EXPECT_TRUE(log.HasAt(
+        Engine::Log::Level::Warning, "AnimationDialog: Broken cannot play [Vanish]; it is taken as finished"));
 }
 
 TEST_F(DialogClassesTest, ClosingADialogThatIsNotShownEndsAtOnce)
@@ -118,7 +117,8 @@ TEST_F(DialogClassesTest, YesNoButtonsDoNotCloseTheDialogThemselves)
     EXPECT_TRUE(dialog.IsActive());
 
     int yes = 0;
-    dialog.Show("title", "message", [&] { ++yes; }, nullptr);
+    dialog.Show(
+        "title", "message", [&] { ++yes; }, nullptr);
     dialog.OnClickedYes();
     dialog.OnClickedNo();
     EXPECT_EQ(yes, 1);
@@ -164,7 +164,8 @@ TEST_F(DialogClassesTest, CreateImageWithAMissingSpriteKeepsTheImageAndLogs)
     image.sprite = kept;
     dialog.CreateImage("Sprites/UI/Nowhere", "frame");
     EXPECT_EQ(image.sprite, kept);
-    EXPECT_TRUE(log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/UI/Nowhere]もしくはその中の[frame]がありません"));
+    EXPECT_TRUE(
+        log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/UI/Nowhere]もしくはその中の[frame]がありません"));
 }
 
 TEST_F(DialogClassesTest, PasswordDialogsShowThePasswordAndKeepTheirCancel)

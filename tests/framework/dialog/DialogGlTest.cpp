@@ -18,7 +18,7 @@
 
 namespace {
 
-class DialogGlTest : public DialogTestWorld {};
+class DialogGlTest : public DialogTestWorld { };
 
 TEST_F(DialogGlTest, GlDrawsTheYesNoDialogLikeTheSoftwareRenderer)
 {

@@ -1,3 +1,5 @@
+#include "framework/ui/dialog/DialogManager.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneRegistry.h"
-#include "framework/ui/dialog/DialogManager.h"
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "tests/framework/dialog/DialogTestWorld.h"
 
@@ -148,7 +149,7 @@ TEST_F(DialogManagerTest, InputAnswersTypedTextDefaultTextOrCancel)
 {
     struct Case {
         const char* name;
-        std::string typed;  // what the field holds when the button is pressed
+        std::string typed; // what the field holds when the button is pressed
         const char* button;
         int result;
         std::string text;
@@ -248,7 +249,7 @@ TEST_F(DialogManagerTest, TheQueueBelongsToTheScene)
 }
 
 // A scene whose layout has no dialogs still answers, with a log line.
-class DialogManagerWithoutDialogsTest : public DialogTestWorld {};
+class DialogManagerWithoutDialogsTest : public DialogTestWorld { };
 
 TEST_F(DialogManagerWithoutDialogsTest, RequestsAreAnsweredNoWithALogLine)
 {
@@ -263,8 +264,8 @@ TEST_F(DialogManagerWithoutDialogsTest, RequestsAreAnsweredNoWithALogLine)
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(entered, (std::pair<int, std::string>{0, ""}));
-    EXPECT_TRUE(log.HasAt(Engine::Log::Level::Error,
-        "DialogManager: this scene has no OK dialog; [t1] is answered without being shown"));
+    EXPECT_TRUE(log.HasAt(
+        Engine::Log::Level::Error, "DialogManager: this scene has no OK dialog; [t1] is answered without being shown"));
     EXPECT_TRUE(log.HasAt(Engine::Log::Level::Error,
         "DialogManager: this scene has no yes/no dialog; [t2] is answered without being shown"));
     EXPECT_FALSE(manager.IsActive());

@@ -26,12 +26,12 @@ using Client::Game::DialogLayout;
 namespace {
 
 const std::string JapaneseTitle = "お知らせ";
-const std::string JapaneseMessage =
-    "新しいステージが開放されました。「ゾンビの街」に挑戦して、コレクションポイントを集めよう！"
-    "続けて遊ぶには、下のボタンを押してください。";
+const std::string JapaneseMessage
+    = "新しいステージが開放されました。「ゾンビの街」に挑戦して、コレクションポイントを集めよう！"
+      "続けて遊ぶには、下のボタンを押してください。";
 const std::string KoreanTitle = "확인";
-const std::string KoreanMessage =
-    "동영상을 보고 떨어진 곳 근처에서 이어서 하시겠습니까? 광고를 끝까지 보면 보상을 받을 수 있습니다.";
+const std::string KoreanMessage
+    = "동영상을 보고 떨어진 곳 근처에서 이어서 하시겠습니까? 광고를 끝까지 보면 보상을 받을 수 있습니다.";
 
 class DialogScreenshotTest : public DialogTestWorld {
 protected:
@@ -63,7 +63,8 @@ protected:
         const std::uint8_t* At(int x, int yUp) const
         {
             const int y = height - 1 - yUp;
-            return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x))
+                * 4];
         }
     };
 
@@ -78,8 +79,10 @@ protected:
     static int Bright(const Frame& frame, const Engine::RectF& rect)
     {
         int count = 0;
-        for (int y = std::max(0, static_cast<int>(rect.y)); y < std::min(frame.height, static_cast<int>(rect.y + rect.height)); ++y) {
-            for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(frame.width, static_cast<int>(rect.x + rect.width)); ++x) {
+        for (int y = std::max(0, static_cast<int>(rect.y));
+             y < std::min(frame.height, static_cast<int>(rect.y + rect.height)); ++y) {
+            for (int x = std::max(0, static_cast<int>(rect.x));
+                 x < std::min(frame.width, static_cast<int>(rect.x + rect.width)); ++x) {
                 const std::uint8_t* p = frame.At(x, y);
                 if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
                     ++count;
@@ -147,8 +150,8 @@ TEST_F(DialogScreenshotTest, OkDialogWithJapaneseTextWrapsInsideItsPanel)
 
     // The panel's height is the texts' laid-out heights plus the margins.
     TextDialog& dialog = *manager->okDialog;
-    const float expected = dialog.titleText->rectTransform().rect().height + 20.0f +
-                           dialog.messageText->rectTransform().rect().height + 40.0f + 100.0f;
+    const float expected = dialog.titleText->rectTransform().rect().height + 20.0f
+        + dialog.messageText->rectTransform().rect().height + 40.0f + 100.0f;
     EXPECT_NEAR(dialog.dialog->rect().height, expected, 0.5f);
 
     // The dimmer darkens the screen around the panel.

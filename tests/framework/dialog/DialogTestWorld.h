@@ -88,8 +88,7 @@ protected:
     void Step(int frames = 1) { world->StepFrames(frames, 1.0f / 60.0f); }
 
     // Steps until `done` holds, at most `limit` frames; the frames taken.
-    template <typename Predicate>
-    int StepUntil(Predicate done, int limit = 120)
+    template <typename Predicate> int StepUntil(Predicate done, int limit = 120)
     {
         for (int i = 0; i < limit; ++i) {
             if (done()) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/math/AMath.h"
@@ -17,8 +19,6 @@
 #include "framework/ui/effects/EffectObserver.h"
 #include "framework/ui/effects/ParticleObserver.h"
 #include "framework/ui/effects/UIEffectManager.h"
-#include "engine/camera/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "tests/framework/dialog/DialogTestWorld.h"
 
 namespace Framework = Client::Framework;
@@ -31,28 +31,30 @@ class EffectsTest : public DialogTestWorld {
 protected:
     static const Engine::Template* CoinTemplate()
     {
-        return Engine::Resources::RegisterTemplate("Templates/Test/Coin", [](Engine::Transform* parent) -> Engine::GameObject& {
-            Engine::GameObject& coin = Engine::GameObject::Create("Coin", parent);
-            coin.AddComponent<Engine::RectTransform>();
-            coin.AddComponent<Engine::Image>();
-            return coin;
-        });
+        return Engine::Resources::RegisterTemplate(
+            "Templates/Test/Coin", [](Engine::Transform* parent) -> Engine::GameObject& {
+                Engine::GameObject& coin = Engine::GameObject::Create("Coin", parent);
+                coin.AddComponent<Engine::RectTransform>();
+                coin.AddComponent<Engine::Image>();
+                return coin;
+            });
     }
 
     // A burst of short-lived particles that reports its end.
     static const Engine::Template* SparkTemplate()
     {
-        return Engine::Resources::RegisterTemplate("Templates/Test/Spark", [](Engine::Transform* parent) -> Engine::GameObject& {
-            Engine::GameObject& effect = Engine::GameObject::Create("Spark", parent);
-            auto& particles = effect.AddComponent<Engine::ParticleSystem>();
-            particles.loop = false;
-            particles.duration = 0.1f;
-            particles.startLifetime = 0.2f;
-            particles.rateOverTime = 0.0f;
-            particles.bursts = {{0.0f, 5}};
-            effect.AddComponent<Framework::ParticleObserver>();
-            return effect;
-        });
+        return Engine::Resources::RegisterTemplate(
+            "Templates/Test/Spark", [](Engine::Transform* parent) -> Engine::GameObject& {
+                Engine::GameObject& effect = Engine::GameObject::Create("Spark", parent);
+                auto& particles = effect.AddComponent<Engine::ParticleSystem>();
+                particles.loop = false;
+                particles.duration = 0.1f;
+                particles.startLifetime = 0.2f;
+                particles.rateOverTime = 0.0f;
+                particles.bursts = {{0.0f, 5}};
+                effect.AddComponent<Framework::ParticleObserver>();
+                return effect;
+            });
     }
 };
 
@@ -88,9 +90,9 @@ TEST_F(EffectsTest, ASwarmFliesToItsGoalAndFinishesOnceAfterTheLastGoal)
     layer.AddComponent<Engine::RectTransform>();
     std::vector<std::string> events;
     const Engine::Vector3 goal(200.0f, 300.0f, 0.0f);
-    CoinEffectGenerater::Create(CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 10, 80.0f, 0.1f,
-        0.5f, 0.0f, [&] { events.push_back("start"); }, [&] { events.push_back("goal"); },
-        [&] { events.push_back("finish"); });
+    CoinEffectGenerater::Create(
+        CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 10, 80.0f, 0.1f, 0.5f, 0.0f,
+        [&] { events.push_back("start"); }, [&] { events.push_back("goal"); }, [&] { events.push_back("finish"); });
     std::vector<Engine::GameObject*> coins;
     for (int i = 0; i < layer.transform().childCount(); ++i) {
         coins.push_back(&layer.transform().GetChild(i)->gameObject());
@@ -118,8 +120,8 @@ TEST_F(EffectsTest, ASwarmFliesToItsGoalAndFinishesOnceAfterTheLastGoal)
     EXPECT_EQ(std::count(events.begin(), events.end(), "finish"), 1);
 
     // Nothing at all for no coins.
-    CoinEffectGenerater::Create(CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 0, 80.0f, 0.1f,
-        0.5f, 0.0f, nullptr, nullptr, [&] { events.push_back("finish"); });
+    CoinEffectGenerater::Create(CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 0, 80.0f, 0.1f, 0.5f,
+        0.0f, nullptr, nullptr, [&] { events.push_back("finish"); });
     Step(60);
     EXPECT_EQ(std::count(events.begin(), events.end(), "finish"), 1);
 }
@@ -160,7 +162,8 @@ TEST_F(EffectsTest, AnEffectReturnsToThePoolInTheFrameItsParticlesDie)
     EXPECT_EQ(completed, 1);
 
     // The parked instance is reused and plays (and reports) again.
-    Engine::GameObject* again = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(0.0f), [&] { ++completed; });
+    Engine::GameObject* again
+        = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(0.0f), [&] { ++completed; });
     EXPECT_EQ(again, effect);
     ASSERT_GE(StepUntil([&] { return completed == 2; }), 0);
 }
@@ -172,14 +175,15 @@ TEST_F(EffectsTest, EffectObserverRegistersDirectionalMotions)
     object.AddComponent<Engine::RectTransform>();
     object.AddComponent<Engine::Image>();
     auto& effect = object.AddComponent<Framework::EffectObserver>();
-    effect.CreateSpriteAnimation("slash", 0.05f, "Sprites/None", "slash_{0:D2}", 3,
-        Framework::EffectObserver::FlipType::SpriteDirAnimation);
+    effect.CreateSpriteAnimation(
+        "slash", 0.05f, "Sprites/None", "slash_{0:D2}", 3, Framework::EffectObserver::FlipType::SpriteDirAnimation);
     struct Case {
         const char* suffix;
         bool flipX;
         bool flipY;
     };
-    for (const Case& c : {Case{"L", false, true}, Case{"R", true, false}, Case{"U", true, true}, Case{"D", true, false}}) {
+    for (const Case& c :
+        {Case{"L", false, true}, Case{"R", true, false}, Case{"U", true, true}, Case{"D", true, false}}) {
         const auto* motion = Framework::SpriteAnimation::GetAnimation(std::string("slash") + c.suffix);
         ASSERT_NE(motion, nullptr) << c.suffix;
         EXPECT_EQ(motion->playType, Framework::SpriteAnimationModel::PlayType::Once);
@@ -196,7 +200,8 @@ TEST_F(EffectsTest, EffectObserverRegistersDirectionalMotions)
     ASSERT_GE(StepUntil([&] {
         effect.OnUpdate();
         return !object.activeSelf();
-    }), 0);
+    }),
+        0);
     Framework::SpriteAnimation::ClearSpriteCache();
 }
 

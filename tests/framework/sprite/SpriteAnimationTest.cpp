@@ -1,3 +1,5 @@
+#include "framework/ui/sprite/SpriteAnimation.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/resources/ResourceManager.h"
-#include "framework/ui/sprite/SpriteAnimation.h"
 #include "framework/ui/sprite/SpriteAnimationMaster.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -156,9 +157,10 @@ TEST_F(SpriteAnimationTest, TheFirstRegistrationOfAKeyWins)
 TEST_F(SpriteAnimationTest, BlendKeepsTheFrameAndFlipsMirrorTheBaseScale)
 {
     SpriteAnimation::SetAnimation("right",
-        SpriteAnimationModel("right", 0.1f, Play::Loop, {"run0", "run1", "run2", "run3"},
-            {false, true, false, true}, {false, false, true, true}));
-    SpriteAnimation::SetAnimation("short", SpriteAnimationModel("short", 0.1f, Play::Loop, false, false, {"run0", "run1"}));
+        SpriteAnimationModel("right", 0.1f, Play::Loop, {"run0", "run1", "run2", "run3"}, {false, true, false, true},
+            {false, false, true, true}));
+    SpriteAnimation::SetAnimation(
+        "short", SpriteAnimationModel("short", 0.1f, Play::Loop, false, false, {"run0", "run1"}));
     animation->SetScale(2.0f);
     animation->Play("right");
     animation->OnUpdate(0.1f);
@@ -182,12 +184,13 @@ TEST_F(SpriteAnimationTest, BlendKeepsTheFrameAndFlipsMirrorTheBaseScale)
 
 TEST_F(SpriteAnimationTest, MissingSpritesAndSheetsAreLoggedNotFatal)
 {
-    SpriteAnimation::SetAnimation("ghost",
-        SpriteAnimationModel("ghost", 0.1f, Play::Loop, false, false, {"run0", "nowhere"}));
+    SpriteAnimation::SetAnimation(
+        "ghost", SpriteAnimationModel("ghost", 0.1f, Play::Loop, false, false, {"run0", "nowhere"}));
     animation->Play("ghost");
     animation->OnUpdate(0.1f);
     EXPECT_EQ(Shown(), "run0") << "the last sprite that exists stays";
-    EXPECT_TRUE(log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/run]もしくはその中の[nowhere]がありません"));
+    EXPECT_TRUE(
+        log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/run]もしくはその中の[nowhere]がありません"));
 
     animation->SetSprite("absent");
     EXPECT_TRUE(log.HasAt(Engine::Log::Level::Warning, "SpriteSheet[Sprites/run]もしくはその中の[absent]がありません"));

@@ -1,3 +1,5 @@
+#include "framework/ui/sprite/SpriteTouchEvent.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/core/input/InputManager.h"
-#include "framework/ui/sprite/SpriteTouchEvent.h"
 #include "tests/support/LogCapture.h"
 
 using Client::Framework::SpriteTouchEvent;

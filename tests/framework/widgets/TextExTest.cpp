@@ -1,3 +1,5 @@
+#include "framework/ui/widgets/TextEx.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
-#include "framework/ui/widgets/TextEx.h"
 
 using Client::Framework::TextEx;
 

@@ -13,15 +13,15 @@
 #include "framework/ui/widgets/ButtonChildObject.h"
 #include "framework/ui/widgets/ButtonInteractObserver.h"
 #include "framework/ui/widgets/ButtonObserver.h"
+#include "framework/ui/widgets/ButtonSE.h"
 #include "framework/ui/widgets/ButtonText.h"
 #include "framework/ui/widgets/EventTriggerSE.h"
 #include "framework/ui/widgets/FreePositionButton.h"
-#include "framework/ui/widgets/ImageAnimationLight.h"
-#include "framework/ui/widgets/TabButton.h"
-#include "framework/ui/widgets/ButtonSE.h"
 #include "framework/ui/widgets/ImageAnimation.h"
+#include "framework/ui/widgets/ImageAnimationLight.h"
 #include "framework/ui/widgets/LoadingContainer.h"
 #include "framework/ui/widgets/ScrollContainer.h"
+#include "framework/ui/widgets/TabButton.h"
 #include "framework/ui/widgets/TextBlur.h"
 #include "framework/ui/widgets/TextEffectObserver.h"
 #include "framework/ui/widgets/TextTypewriter.h"
@@ -141,7 +141,7 @@ TEST_F(WidgetsTest, ImageAnimationFramesPerPlayType)
     using Play = Framework::SpriteAnimationModel::PlayType;
     struct Case {
         Play type;
-        std::vector<int> frames;  // shown after each step of one interval
+        std::vector<int> frames; // shown after each step of one interval
     };
     const std::vector<Case> cases{
         {Play::Return, {1, 2, 2, 1, 0, 0, 1}},
@@ -152,7 +152,8 @@ TEST_F(WidgetsTest, ImageAnimationFramesPerPlayType)
         Engine::GameObject& object = Element("Flipbook");
         object.AddComponent<Engine::Image>();
         auto& animation = object.AddComponent<Framework::ImageAnimation>();
-        animation.SetAnimation("walk", Framework::SpriteAnimationModel("walk", 0.1f, c.type, false, false, {"a", "b", "c"}));
+        animation.SetAnimation(
+            "walk", Framework::SpriteAnimationModel("walk", 0.1f, c.type, false, false, {"a", "b", "c"}));
         animation.SetAnimation("walk", Framework::SpriteAnimationModel("walk", 9.0f, c.type, false, false, {"x"}));
         animation.Play("walk");
         ASSERT_EQ(animation.currentFrame, 0);

@@ -21,7 +21,10 @@ float _RoundedDistance(float px, float py, float size, float inset, float radius
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-float _Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float _Coverage(float distance)
+{
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 // A rounded frame: an outline, a fill shaded from top to bottom and a thin
 // highlight under the top edge.
@@ -172,8 +175,8 @@ std::string UiArt::Atlas()
     out << "{\"pixelsPerUnit\": 100,\n \"sprites\": [";
     bool first = true;
     for (const Cell& cell : Cells()) {
-        out << (first ? "\n" : ",\n") << "  {\"name\": \"" << cell.name << "\", \"x\": " << cell.x << ", \"y\": " << cell.y
-            << ", \"w\": " << cell.size << ", \"h\": " << cell.size << "}";
+        out << (first ? "\n" : ",\n") << "  {\"name\": \"" << cell.name << "\", \"x\": " << cell.x
+            << ", \"y\": " << cell.y << ", \"w\": " << cell.size << ", \"h\": " << cell.size << "}";
         first = false;
     }
     out << "\n ]}\n";

@@ -10,11 +10,20 @@
 
 namespace Client::Framework {
 
-void AnimationDialog::Open() { Show(nullptr); }
+void AnimationDialog::Open()
+{
+    Show(nullptr);
+}
 
-void AnimationDialog::Close() { Hide(nullptr); }
+void AnimationDialog::Close()
+{
+    Hide(nullptr);
+}
 
-void AnimationDialog::Show(Callback callback) { Show(openAnimation, std::move(callback)); }
+void AnimationDialog::Show(Callback callback)
+{
+    Show(openAnimation, std::move(callback));
+}
 
 void AnimationDialog::Show(const std::string& dialogAnimationName, Callback callback)
 {
@@ -38,9 +47,15 @@ void AnimationDialog::Hide(Callback onclosed)
     });
 }
 
-bool AnimationDialog::IsActive() { return cachedGameObject().activeSelf(); }
+bool AnimationDialog::IsActive()
+{
+    return cachedGameObject().activeSelf();
+}
 
-void AnimationDialog::OnClick() { onClicked(); }
+void AnimationDialog::OnClick()
+{
+    onClicked();
+}
 
 void AnimationDialog::_KeepOnClosed(Callback callback)
 {
@@ -76,8 +91,8 @@ void AnimationDialog::_PlayState(const std::string& state, Callback completed)
     AnimationObserver* observer = animation.Get();
     Engine::Animator* player = observer ? observer->animator() : nullptr;
     if (!player || !player->HasState(state)) {
-        Engine::Log::Warning("AnimationDialog: " + cachedGameObject().name + " cannot play [" + state +
-                             "]; it is taken as finished");
+        Engine::Log::Warning(
+            "AnimationDialog: " + cachedGameObject().name + " cannot play [" + state + "]; it is taken as finished");
         once();
         return;
     }

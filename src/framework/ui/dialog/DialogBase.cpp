@@ -31,8 +31,14 @@ void DialogBase::Hide(Callback callback)
     });
 }
 
-bool DialogBase::IsActive() { return cachedGameObject().activeSelf(); }
+bool DialogBase::IsActive()
+{
+    return cachedGameObject().activeSelf();
+}
 
-void DialogBase::OnClick() { onClicked(); }
+void DialogBase::OnClick()
+{
+    onClicked();
+}
 
 } // namespace Client::Framework

@@ -15,8 +15,8 @@ DialogManager::DialogWork::DialogWork(DialogType type_, std::string title_, std:
 {
 }
 
-DialogManager::DialogWork::DialogWork(DialogType type_, std::string title_, std::string message_,
-    SelectedCallback selectedCallback_)
+DialogManager::DialogWork::DialogWork(
+    DialogType type_, std::string title_, std::string message_, SelectedCallback selectedCallback_)
     : type(type_)
     , title(std::move(title_))
     , message(std::move(message_))
@@ -24,8 +24,8 @@ DialogManager::DialogWork::DialogWork(DialogType type_, std::string title_, std:
 {
 }
 
-DialogManager::DialogWork::DialogWork(DialogType type_, std::string title_, std::string message_,
-    InputCallback inputCallback_)
+DialogManager::DialogWork::DialogWork(
+    DialogType type_, std::string title_, std::string message_, InputCallback inputCallback_)
     : type(type_)
     , title(std::move(title_))
     , message(std::move(message_))
@@ -38,19 +38,20 @@ void DialogManager::ShowOkDialog(const std::string& title, const std::string& me
     dialogList.emplace_back(DialogType::Ok, title, message, std::move(onClicked));
 }
 
-void DialogManager::ShowYesNoDialog(const std::string& title, const std::string& message,
-    SelectedCallback onClicked)
+void DialogManager::ShowYesNoDialog(const std::string& title, const std::string& message, SelectedCallback onClicked)
 {
     dialogList.emplace_back(DialogType::YesNo, title, message, std::move(onClicked));
 }
 
-void DialogManager::ShowInputDialog(const std::string& title, const std::string& defaultText,
-    InputCallback onClicked)
+void DialogManager::ShowInputDialog(const std::string& title, const std::string& defaultText, InputCallback onClicked)
 {
     dialogList.emplace_back(DialogType::Input, title, defaultText, std::move(onClicked));
 }
 
-bool DialogManager::IsActive(bool /*menuCheck*/) const { return static_cast<bool>(_currentDialog); }
+bool DialogManager::IsActive(bool /*menuCheck*/) const
+{
+    return static_cast<bool>(_currentDialog);
+}
 
 void DialogManager::Update()
 {
@@ -68,8 +69,8 @@ namespace {
 // hears back, with the "no" value.
 void _AnswerWithoutDialog(const DialogManager::DialogWork& work, const char* kind)
 {
-    Engine::Log::Error(std::string("DialogManager: this scene has no ") + kind + " dialog; [" + work.title +
-                       "] is answered without being shown");
+    Engine::Log::Error(std::string("DialogManager: this scene has no ") + kind + " dialog; [" + work.title
+        + "] is answered without being shown");
     switch (work.type) {
     case DialogManager::DialogType::Ok:
         if (work.callBack) {
@@ -175,7 +176,8 @@ void DialogManager::_Open(DialogWork work)
         target->SetTitle(work.title);
         target->SetDefaultText(work.message);
         target->onClickedNoButton = [finish] { finish(Result::No, ""); };
-        target->Show(work.message, [finish](const std::string& text) { finish(Result::Yes, text); }, nullptr);
+        target->Show(
+            work.message, [finish](const std::string& text) { finish(Result::Yes, text); }, nullptr);
         break;
     }
     }

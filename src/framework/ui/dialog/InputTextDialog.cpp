@@ -49,7 +49,7 @@ std::string InputTextDialog::GetInputText()
     return typed;
 }
 
-void InputTextDialog::OnTextChange() {}
+void InputTextDialog::OnTextChange() { }
 
 void InputTextDialog::OnTextDecide()
 {

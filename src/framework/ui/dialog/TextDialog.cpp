@@ -52,8 +52,8 @@ void TextDialog::UpdateSize()
     }
     const float titleMeasured = titleText ? titleText->rectTransform().rect().height : 0.0f;
     const float messageMeasured = message->rectTransform().rect().height;
-    const float height = titleMeasured + static_cast<float>(titleHeight) + messageMeasured +
-                         static_cast<float>(messagePaddingHeight) + static_cast<float>(buttonHeight);
+    const float height = titleMeasured + static_cast<float>(titleHeight) + messageMeasured
+        + static_cast<float>(messagePaddingHeight) + static_cast<float>(buttonHeight);
     panel->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
 }
 

@@ -4,8 +4,8 @@
 
 namespace Client::Framework {
 
-void YesNoDialog::Show(const std::string& title, const std::string& message, Callback onClickedYes,
-    Callback onClickedNo)
+void YesNoDialog::Show(
+    const std::string& title, const std::string& message, Callback onClickedYes, Callback onClickedNo)
 {
     onClickedYesButton = std::move(onClickedYes);
     onClickedNoButton = std::move(onClickedNo);

@@ -28,8 +28,8 @@ Engine::Vector3 CoinEffectGenerater::ControlPoint(const Engine::Vector3& start_p
     if (count >= 3 && glm::length(direction) > 0.0f) {
         const Engine::Vector3 unit = glm::normalize(direction);
         // A quarter turn about the z axis keeps the z component.
-        const Engine::Vector3 side = turnLeft ? Engine::Vector3(-unit.y, unit.x, unit.z)
-                                              : Engine::Vector3(unit.y, -unit.x, unit.z);
+        const Engine::Vector3 side
+            = turnLeft ? Engine::Vector3(-unit.y, unit.x, unit.z) : Engine::Vector3(unit.y, -unit.x, unit.z);
         point += side * sideLength;
     }
     return point;
@@ -37,8 +37,7 @@ Engine::Vector3 CoinEffectGenerater::ControlPoint(const Engine::Vector3& start_p
 
 void CoinEffectGenerater::Create(const Engine::Template* coinTemplate, Engine::Transform* parent,
     const Engine::Vector3& start_position, const Engine::Vector3& end_position, int count, float width,
-    float create_interval, float move_time, float delay, Callback startFunc, Callback goalFunc,
-    Callback finishFunc)
+    float create_interval, float move_time, float delay, Callback startFunc, Callback goalFunc, Callback finishFunc)
 {
     if (count <= 0) {
         return;

@@ -69,6 +69,9 @@ void EffectObserver::Play(int dir, Callback onFinished)
     animation.Play(name, 1.0f, false);
 }
 
-void EffectObserver::OnUpdate() { spriteAnimation().OnUpdate(Engine::Time::deltaTime()); }
+void EffectObserver::OnUpdate()
+{
+    spriteAnimation().OnUpdate(Engine::Time::deltaTime());
+}
 
 } // namespace Client::Framework

@@ -16,7 +16,7 @@ public:
     Engine::Ref<Engine::Camera> camera3D;
     Engine::Ref<Engine::RectTransform> canvasRect;
 
-    void Initialize() override {}
+    void Initialize() override { }
     /// The world position as a local point of `canvasRect`, z = 0.
     Engine::Vector3 SpritePosition2UIPosition(const Engine::Vector3& position);
 };

@@ -62,7 +62,10 @@ void SpriteAnimation::SetScale(float scale)
     cachedTransform().localScale = baseScaleValue;
 }
 
-void SpriteAnimation::SetSprite(const std::string& name) { CreateSprite(sheetFile, name); }
+void SpriteAnimation::SetSprite(const std::string& name)
+{
+    CreateSprite(sheetFile, name);
+}
 
 void SpriteAnimation::Play(const std::string& key, float speed, bool blend)
 {
@@ -82,9 +85,15 @@ void SpriteAnimation::Play(const std::string& key, float speed, bool blend)
     _ShowFrame();
 }
 
-void SpriteAnimation::Stop() { isPlaying = false; }
+void SpriteAnimation::Stop()
+{
+    isPlaying = false;
+}
 
-void SpriteAnimation::SetAnimationSpeed(float speed) { speedScaleValue = speed > 0.0f ? 1.0f / speed : 0.0f; }
+void SpriteAnimation::SetAnimationSpeed(float speed)
+{
+    speedScaleValue = speed > 0.0f ? 1.0f / speed : 0.0f;
+}
 
 void SpriteAnimation::OnUpdate(float spf)
 {
@@ -137,8 +146,8 @@ void SpriteAnimation::OnUpdate(float spf)
 void SpriteAnimation::SetFlip(bool flipX, bool flipY)
 {
     Engine::Transform& node = cachedTransform();
-    node.localScale = Engine::Vector3(flipX ? -baseScaleValue.x : baseScaleValue.x,
-        flipY ? -baseScaleValue.y : baseScaleValue.y, node.localScale.z);
+    node.localScale = Engine::Vector3(
+        flipX ? -baseScaleValue.x : baseScaleValue.x, flipY ? -baseScaleValue.y : baseScaleValue.y, node.localScale.z);
 }
 
 void SpriteAnimation::_ShowFrame()
@@ -154,8 +163,8 @@ void SpriteAnimation::_ShowFrame()
     }
     if (!sprite) {
         // The shared index points into another sheet for this name.
-        const auto match = std::find_if(cashedSprites.begin(), cashedSprites.end(),
-            [&name](const auto& each) { return each->name == name; });
+        const auto match = std::find_if(
+            cashedSprites.begin(), cashedSprites.end(), [&name](const auto& each) { return each->name == name; });
         if (match != cashedSprites.end()) {
             sprite = *match;
         }

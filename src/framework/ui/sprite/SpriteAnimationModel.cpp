@@ -4,8 +4,8 @@
 
 namespace Client::Framework {
 
-SpriteAnimationModel::SpriteAnimationModel(std::string key_, float interval_, PlayType playType_, bool flipX,
-    bool flipY, std::vector<std::string> spriteNames)
+SpriteAnimationModel::SpriteAnimationModel(
+    std::string key_, float interval_, PlayType playType_, bool flipX, bool flipY, std::vector<std::string> spriteNames)
     : key(std::move(key_))
     , interval(interval_)
     , playType(playType_)

@@ -35,13 +35,25 @@ void SpriteBehaviour::UpdateSprite(std::shared_ptr<const Engine::Sprite> sprite)
     }
 }
 
-void SpriteBehaviour::SetPosition(const Engine::Vector3& pos) { cachedTransform().localPosition = pos; }
+void SpriteBehaviour::SetPosition(const Engine::Vector3& pos)
+{
+    cachedTransform().localPosition = pos;
+}
 
-Engine::Vector3 SpriteBehaviour::GetPosition() { return cachedTransform().localPosition; }
+Engine::Vector3 SpriteBehaviour::GetPosition()
+{
+    return cachedTransform().localPosition;
+}
 
-void SpriteBehaviour::SetScale(float x, float y) { cachedTransform().localScale = Engine::Vector3(x, y, 1.0f); }
+void SpriteBehaviour::SetScale(float x, float y)
+{
+    cachedTransform().localScale = Engine::Vector3(x, y, 1.0f);
+}
 
-void SpriteBehaviour::SetActive(bool sw) { SystemBehaviour::SetActive(sw); }
+void SpriteBehaviour::SetActive(bool sw)
+{
+    SystemBehaviour::SetActive(sw);
+}
 
 void SpriteBehaviour::SetColor(Engine::Color col)
 {
@@ -51,6 +63,9 @@ void SpriteBehaviour::SetColor(Engine::Color col)
     }
 }
 
-void SpriteBehaviour::SelfDestroy() { cachedGameObject().Destroy(); }
+void SpriteBehaviour::SelfDestroy()
+{
+    cachedGameObject().Destroy();
+}
 
 } // namespace Client::Framework

@@ -5,9 +5,15 @@
 
 namespace Client::Framework {
 
-void ButtonSE::Awake() { _Hook(); }
+void ButtonSE::Awake()
+{
+    _Hook();
+}
 
-void ButtonSE::Start() { _Hook(); }
+void ButtonSE::Start()
+{
+    _Hook();
+}
 
 void ButtonSE::_Hook()
 {

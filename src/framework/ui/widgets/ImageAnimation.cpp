@@ -2,14 +2,20 @@
 
 namespace Client::Framework {
 
-void ImageAnimation::SetSpriteSheetFile(const std::string& file) { spriteSheetFile = file; }
+void ImageAnimation::SetSpriteSheetFile(const std::string& file)
+{
+    spriteSheetFile = file;
+}
 
 void ImageAnimation::SetAnimation(const std::string& key, const SpriteAnimationModel& motion)
 {
     animationDict.try_emplace(key, motion);
 }
 
-const SpriteAnimationModel* ImageAnimation::currentAnimationModel() const { return current; }
+const SpriteAnimationModel* ImageAnimation::currentAnimationModel() const
+{
+    return current;
+}
 
 void ImageAnimation::Play(const std::string& key)
 {

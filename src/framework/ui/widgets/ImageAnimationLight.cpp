@@ -23,7 +23,10 @@ void ImageAnimationLight::Play()
     _Show();
 }
 
-void ImageAnimationLight::Stop() { playing = false; }
+void ImageAnimationLight::Stop()
+{
+    playing = false;
+}
 
 void ImageAnimationLight::Update()
 {

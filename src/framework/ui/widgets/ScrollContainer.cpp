@@ -17,7 +17,10 @@ float ScrollContainer::ItemPosition(float contentSize, int itemCount, int index)
     return std::clamp(position, 0.0f, 1.0f);
 }
 
-void ScrollContainer::SetItemPosition(int index) { StartTask(_SetItemPosition(index)); }
+void ScrollContainer::SetItemPosition(int index)
+{
+    StartTask(_SetItemPosition(index));
+}
 
 Engine::Task ScrollContainer::_SetItemPosition(int index)
 {

@@ -6,9 +6,15 @@
 
 namespace Client::Framework {
 
-void TextBlur::Awake() { _MakeCopies(); }
+void TextBlur::Awake()
+{
+    _MakeCopies();
+}
 
-void TextBlur::Start() { _MakeCopies(); }
+void TextBlur::Start()
+{
+    _MakeCopies();
+}
 
 void TextBlur::_MakeCopies()
 {
@@ -19,8 +25,8 @@ void TextBlur::_MakeCopies()
         return;
     }
     for (int i = 0; i < BlurCount; ++i) {
-        Engine::GameObject& copy =
-            Engine::GameObject::Create(cachedGameObject().name + "Blur" + std::to_string(i), &cachedTransform());
+        Engine::GameObject& copy
+            = Engine::GameObject::Create(cachedGameObject().name + "Blur" + std::to_string(i), &cachedTransform());
         copy.transform().localScale = Engine::Vector3(1.0f);
         copy.transform().localPosition = Engine::Vector3(0.0f);
         Engine::Text& text = copy.AddComponent<Engine::Text>();

@@ -30,7 +30,10 @@ void TextEffectObserver::Play(Callback completed, float delay)
     typewriter->Play(caption.empty() && text ? text->text : caption);
 }
 
-void TextEffectObserver::OnCompleted() { StartTask(_FinishAfterDelay()); }
+void TextEffectObserver::OnCompleted()
+{
+    StartTask(_FinishAfterDelay());
+}
 
 Engine::Task TextEffectObserver::_FinishAfterDelay()
 {

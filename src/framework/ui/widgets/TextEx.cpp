@@ -17,7 +17,10 @@ const std::regex& _RichTextTags()
 
 } // namespace
 
-bool TextEx::IsIn(std::u32string_view set, char32_t c) { return c != 0 && set.find(c) != std::u32string_view::npos; }
+bool TextEx::IsIn(std::u32string_view set, char32_t c)
+{
+    return c != 0 && set.find(c) != std::u32string_view::npos;
+}
 
 Engine::Text* TextEx::textComponent()
 {

@@ -21,16 +21,16 @@ namespace Client::Framework {
 class TextEx : public Localizations::LocalizeObserver {
 public:
     /// Characters that may not begin a line.
-    static constexpr std::u32string_view HYP_FRONT =
-        U",)]｝、。）〕〉》」』】〙〗〟’”｠»ァィゥェォッャュョヮヵヶっぁぃぅぇぉっゃゅょゎ‐゠–〜ー?!！？‼⁇⁈⁉・:;。.";
+    static constexpr std::u32string_view HYP_FRONT
+        = U",)]｝、。）〕〉》」』】〙〗〟’”｠»ァィゥェォッャュョヮヵヶっぁぃぅぇぉっゃゅょゎ‐゠–〜ー?!！？‼⁇⁈⁉・:;。.";
     /// Characters that may not end a line.
     static constexpr std::u32string_view HYP_BACK = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
     /// Characters treated as parts of Latin words.
-    static constexpr std::u32string_view HYP_LATIN =
-        U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<>=/().,";
+    static constexpr std::u32string_view HYP_LATIN
+        = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<>=/().,";
     /// Rich-text tags removed before measuring.
-    static constexpr std::string_view RITCH_TEXT_REPLACE =
-        "(\\<color=.*\\>|</color>|\\<size=.n\\>|</size>|<b>|</b>|<i>|</i>)";
+    static constexpr std::string_view RITCH_TEXT_REPLACE
+        = "(\\<color=.*\\>|</color>|\\<size=.n\\>|</size>|<b>|</b>|<i>|</i>)";
 
     TextEx() = default;
     ~TextEx() override = default;

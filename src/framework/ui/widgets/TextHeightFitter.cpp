@@ -11,8 +11,8 @@ void TextHeightFitter::Fit()
         text = gameObject().GetComponent<Engine::Text>();
     }
     if (Engine::Text* label = text.Get()) {
-        label->rectTransform().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
-            label->preferredHeight() + padding);
+        label->rectTransform().SetSizeWithCurrentAnchors(
+            Engine::RectTransform::Axis::Vertical, label->preferredHeight() + padding);
     }
 }
 

@@ -13,10 +13,10 @@ void ToggleObserver::Start()
         relay = &gameObject().AddComponent<Engine::EventTrigger>();
     }
     eventTrigger = relay;
-    relay->AddListener(Engine::IPointerEventHandler::Type::PointerDown,
-        [this](Engine::PointerEventData&) { _OnPointerDown(); });
-    relay->AddListener(Engine::IPointerEventHandler::Type::PointerUp,
-        [this](Engine::PointerEventData&) { _OnPointerUp(); });
+    relay->AddListener(
+        Engine::IPointerEventHandler::Type::PointerDown, [this](Engine::PointerEventData&) { _OnPointerDown(); });
+    relay->AddListener(
+        Engine::IPointerEventHandler::Type::PointerUp, [this](Engine::PointerEventData&) { _OnPointerUp(); });
     if (upperImage) {
         upperImageStart = upperImage->transform().localPosition;
     }
@@ -35,7 +35,10 @@ void ToggleObserver::_OnPointerDown()
     Toggle(!isPressed);
 }
 
-void ToggleObserver::_OnPointerUp() { firstPressed = false; }
+void ToggleObserver::_OnPointerUp()
+{
+    firstPressed = false;
+}
 
 void ToggleObserver::Toggle(bool active)
 {

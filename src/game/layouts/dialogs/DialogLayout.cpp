@@ -56,8 +56,8 @@ std::shared_ptr<const Engine::Sprite> Art(const std::string& name)
     static const std::vector<std::shared_ptr<Engine::Sprite>> sheet = [] {
         auto sprites = Engine::Resources::LoadSprites(DialogLayout::SpriteSheetName);
         if (sprites.empty()) {
-            Engine::Log::Warning(std::string("SpriteSheet[") + DialogLayout::SpriteSheetName +
-                                 "] is missing; dialogs are drawn in plain colours");
+            Engine::Log::Warning(std::string("SpriteSheet[") + DialogLayout::SpriteSheetName
+                + "] is missing; dialogs are drawn in plain colours");
         }
         return sprites;
     }();
@@ -76,7 +76,10 @@ GameObject& Node(const std::string& name, Transform& parent)
     return object;
 }
 
-RectTransform& Rect(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+RectTransform& Rect(GameObject& object)
+{
+    return *object.GetComponent<RectTransform>();
+}
 
 Image& Picture(GameObject& object, const Color& color, const std::string& spriteName, bool hits)
 {
@@ -162,8 +165,8 @@ Frame BuildFrame(const std::string& name, Transform* parent)
     return frame;
 }
 
-Engine::Button& MakeButton(Transform& parent, const std::string& name, const std::string& caption,
-    const Color& color, const std::string& spriteName, float x, float width)
+Engine::Button& MakeButton(Transform& parent, const std::string& name, const std::string& caption, const Color& color,
+    const std::string& spriteName, float x, float width)
 {
     GameObject& object = Node(name, parent);
     Rect(object).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {width, ButtonHeight});
@@ -175,8 +178,7 @@ Engine::Button& MakeButton(Transform& parent, const std::string& name, const std
     return button;
 }
 
-template <typename Dialog>
-Dialog& Bind(const Frame& frame)
+template <typename Dialog> Dialog& Bind(const Frame& frame)
 {
     auto& observer = frame.root->AddComponent<Framework::AnimationObserver>();
     auto& dialog = frame.root->AddComponent<Dialog>();
@@ -200,12 +202,11 @@ GameObject& OkDialog(Transform* parent)
     Frame frame = BuildFrame("OkDialog", parent);
     auto& dialog = Bind<Framework::TextDialog>(frame);
     Engine::Ref<Framework::TextDialog> ref(&dialog);
-    MakeButton(*frame.buttons, "OkButton", "OK", PositiveColor, "button_ok", 0.0f, 260.0f)
-        .onClick.AddListener([ref] {
-            if (ref) {
-                ref->OnClick();
-            }
-        });
+    MakeButton(*frame.buttons, "OkButton", "OK", PositiveColor, "button_ok", 0.0f, 260.0f).onClick.AddListener([ref] {
+        if (ref) {
+            ref->OnClick();
+        }
+    });
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -304,7 +305,10 @@ void DialogLayout::RegisterTemplates()
     }
 }
 
-GameObject& DialogLayout::BuildOkDialog(Transform* parent) { return FromTemplate(OkDialogTemplateName, parent); }
+GameObject& DialogLayout::BuildOkDialog(Transform* parent)
+{
+    return FromTemplate(OkDialogTemplateName, parent);
+}
 
 GameObject& DialogLayout::BuildYesNoDialog(Transform* parent)
 {
