@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -172,8 +173,7 @@ TEST_F(EffectsTest, EffectObserverRegistersDirectionalMotions)
 {
     Framework::SpriteAnimation::ClearSpriteCache();
     Engine::GameObject& object = Engine::GameObject::Create("Slash");
-    object.AddComponent<Engine::RectTransform>();
-    object.AddComponent<Engine::Image>();
+    object.AddComponent<Engine::SpriteRenderer>();
     auto& effect = object.AddComponent<Framework::EffectObserver>();
     effect.CreateSpriteAnimation(
         "slash", 0.05f, "Sprites/None", "slash_{0:D2}", 3, Framework::EffectObserver::FlipType::SpriteDirAnimation);

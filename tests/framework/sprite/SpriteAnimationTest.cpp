@@ -11,8 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "framework/core/resources/ResourceManager.h"
 #include "framework/ui/sprite/SpriteAnimationMaster.h"
 #include "tests/support/LogCapture.h"
@@ -49,8 +48,7 @@ protected:
         world.StepFrames(3);
 
         Engine::GameObject& object = world.CreateObject("Runner");
-        object.AddComponent<Engine::RectTransform>();
-        image = &object.AddComponent<Engine::Image>();
+        image = &object.AddComponent<Engine::SpriteRenderer>();
         animation = &object.AddComponent<SpriteAnimation>();
         animation->SetSpriteSheet("Sprites/run");
     }
@@ -72,7 +70,7 @@ protected:
     TestSupport::TempFolder folder;
     std::filesystem::path previousRoot;
     Engine::World world;
-    Engine::Image* image = nullptr;
+    Engine::SpriteRenderer* image = nullptr;
     SpriteAnimation* animation = nullptr;
 };
 

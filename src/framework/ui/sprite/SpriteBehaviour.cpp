@@ -8,10 +8,10 @@
 
 namespace Client::Framework {
 
-Engine::Image* SpriteBehaviour::renderer()
+Engine::SpriteRenderer* SpriteBehaviour::renderer()
 {
     if (!_rendrer) {
-        _rendrer = cachedGameObject().GetComponent<Engine::Image>();
+        _rendrer = cachedGameObject().GetComponent<Engine::SpriteRenderer>();
     }
     return _rendrer.Get();
 }
@@ -28,10 +28,9 @@ void SpriteBehaviour::CreateSprite(const std::string& sprite_sheet, const std::s
 
 void SpriteBehaviour::UpdateSprite(std::shared_ptr<const Engine::Sprite> sprite)
 {
-    if (Engine::Image* image = renderer()) {
-        image->sprite = std::move(sprite);
-        image->color = color;
-        image->SetNativeSize();
+    if (Engine::SpriteRenderer* drawn = renderer()) {
+        drawn->sprite = std::move(sprite);
+        drawn->color = color;
     }
 }
 
@@ -58,8 +57,8 @@ void SpriteBehaviour::SetActive(bool sw)
 void SpriteBehaviour::SetColor(Engine::Color col)
 {
     color = col;
-    if (Engine::Image* image = renderer()) {
-        image->color = col;
+    if (Engine::SpriteRenderer* drawn = renderer()) {
+        drawn->color = col;
     }
 }
 

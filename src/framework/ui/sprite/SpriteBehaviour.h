@@ -7,15 +7,13 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "framework/core/SystemBehaviour.h"
 
 namespace Client::Framework {
 
-/// A sprite object: shows one sprite of a loaded sheet at a time.
-///
-/// The sprite is drawn by the object's image (the engine draws sprites
-/// through its interface layer), looked up once.
+/// A sprite object of the world: shows one sprite of a loaded sheet at a
+/// time through the object's sprite renderer, looked up once.
 class SpriteBehaviour : public SystemBehaviour {
 public:
     SpriteBehaviour() = default;
@@ -40,11 +38,11 @@ public:
     /// Destroys the object.
     void SelfDestroy();
 
-    /// The image drawing the sprite; null when the object has none.
-    Engine::Image* renderer();
+    /// The renderer drawing the sprite; null when the object has none.
+    Engine::SpriteRenderer* renderer();
 
 private:
-    Engine::Ref<Engine::Image> _rendrer;
+    Engine::Ref<Engine::SpriteRenderer> _rendrer;
 };
 
 } // namespace Client::Framework
