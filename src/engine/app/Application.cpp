@@ -177,9 +177,9 @@ int Application::Run()
 
     Gui::SetTarget(&renderer);
     ScenePass scenePass;
-    // Headless, the software 3D pass costs milliseconds a frame: it draws
-    // only the frame whose picture is kept (every frame when that is the
-    // last of an open-ended run) and otherwise just counts.
+    // Headless, the software picture costs milliseconds a frame: only the
+    // frame whose picture is kept is drawn (every frame when that is the
+    // last of an open-ended run); the others are only counted.
     auto* software = dynamic_cast<NullRenderer*>(&renderer);
     const int pictureFrame = options.screenshotPath.empty() ? 0
         : options.screenshotFrame > 0                       ? options.screenshotFrame
@@ -187,7 +187,7 @@ int Application::Run()
     world.SetRenderHook([&world, &renderer, &scenePass, software, pictureFrame, rendered = 0]() mutable {
         ++rendered;
         if (software) {
-            software->SetSceneRasterised(pictureFrame < 0 || rendered == pictureFrame);
+            software->SetRasterised(pictureFrame < 0 || rendered == pictureFrame);
         }
         renderer.BeginFrame(Color::Black());
         scenePass.Draw(renderer);

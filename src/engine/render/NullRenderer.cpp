@@ -23,6 +23,9 @@ bool NullRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
 
 void NullRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& commands)
 {
+    if (!rasterise) {
+        return;
+    }
     framebuffer.Clear(clear);
     if (rasteriseScene && !_SceneViews().empty()) {
         scenePass.BeginFrame();

@@ -26,6 +26,12 @@ public:
     /// that never look at their frames.
     void SetSceneRasterised(bool rasterised) { rasteriseScene = rasterised; }
     bool sceneRasterised() const { return rasteriseScene; }
+    /// Whether frames are drawn into the picture at all (on by default).
+    /// Off, a frame is only counted: a long headless run that keeps no
+    /// picture would otherwise spend most of its time blending pixels.
+    /// Read-back then returns the last frame that was drawn.
+    void SetRasterised(bool rasterised) { rasterise = rasterised; }
+    bool rasterised() const { return rasterise; }
 
 protected:
     void _Render(const Color& clear, const std::vector<DrawCommand>& commands) override;
@@ -35,6 +41,7 @@ private:
     bool hasFrame = false;
     SoftwareScenePass scenePass;
     bool rasteriseScene = true;
+    bool rasterise = true;
 };
 
 } // namespace Engine

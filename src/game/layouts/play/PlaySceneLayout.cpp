@@ -2,14 +2,15 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "game/controllers/camera/CameraController.h"
-#include "game/controllers/cube/CubeActor.h"
 #include "game/controllers/cube/CubeController.h"
 #include "game/controllers/player/PlayerActor.h"
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudLayout.h"
+#include "game/layouts/world/BackgroundBuilder.h"
+#include "game/layouts/world/CubeTemplateBuilder.h"
+#include "game/layouts/world/RunnerModelBuilder.h"
 #include "game/layouts/play/ProgressGaugeBinding.h"
 #include "game/layouts/play/SpaceKeyTouch.h"
 #include "game/scene/play/GameScene.h"
@@ -24,24 +25,9 @@ public:
     std::unique_ptr<ProgressGaugeBinding> binding;
 };
 
-Engine::GameObject& _BuildCube(Engine::Transform* parent)
-{
-    Engine::GameObject& cube = Engine::GameObject::Create("Cube", parent);
-    auto& collider = cube.AddComponent<Engine::BoxCollider>();
-    collider.size = Engine::Vector3(1.0f);
-    cube.AddComponent<CubeActor>();
-    return cube;
-}
-
 } // namespace
 
-const Engine::Template* PlaySceneLayout::CubeTemplate()
-{
-    if (const Engine::Template* known = Engine::Resources::LoadTemplate(CubeTemplateName)) {
-        return known;
-    }
-    return Engine::Resources::RegisterTemplate(CubeTemplateName, &_BuildCube);
-}
+const Engine::Template* PlaySceneLayout::CubeTemplate() { return CubeTemplateBuilder::Register(); }
 
 GameScene& PlaySceneLayout::Build()
 {
@@ -66,7 +52,9 @@ GameScene& PlaySceneLayout::Build()
     Engine::GameObject& runnerObject = Engine::GameObject::Create("Player");
     auto& runner = runnerObject.AddComponent<PlayerActor>();
     runner.gravity = PlayerActor::AuthoredGravity;
+    runner.charaObject = &RunnerModelBuilder::Build(&runnerObject.transform());
     cameraController.SetPlayer(&runnerObject.transform());
+    BackgroundBuilder::Build(&cameraObject.transform());
 
     // The interface, and the scene's dialogs above it.
     const HudLayout::References hud = HudLayout::Build();

@@ -13,16 +13,12 @@ class GameScene;
 /// play screen's interface, and the scene root bound to all of them.
 class PlaySceneLayout final {
 public:
-    /// Resource path of the cube template.
-    static constexpr const char* CubeTemplateName = "Templates/World/Cube";
-
     PlaySceneLayout() = delete;
 
     /// Builds the scene in the current world and returns its root.
     static GameScene& Build();
-    /// The cube template (a box collider with the road's cube actor, and the
-    /// look of the chosen cube design when the world art is part of the
-    /// build); registered once per process.
+    /// The cube template: a lit box with its collider, in the chosen cube
+    /// design; registered once per process.
     static const Engine::Template* CubeTemplate();
 };
 
