@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -47,8 +47,8 @@ public:
     Callback onCancel = [] {};
     Engine::Ref<Engine::ScrollRect> scrollCube;
     Engine::Ref<Engine::ScrollRect> scrollBg;
-    Engine::Ref<Engine::Transform> scrollCubeRoot;
-    Engine::Ref<Engine::Transform> scrollBgRoot;
+    Engine::Ref<Engine::RectTransform> scrollCubeRoot;
+    Engine::Ref<Engine::RectTransform> scrollBgRoot;
     Engine::Ref<Engine::GameObject> scrollCubeView;
     Engine::Ref<Engine::GameObject> scrollBgView;
     Engine::Ref<Framework::ToggleObserver> cubeButton;
@@ -94,6 +94,9 @@ public:
 
     // The point counter runs down by one each frame after a purchase.
     void Update() override;
+    // Applies the tab look again after the toggles' own start, which resets
+    // them.
+    void LateUpdate() override;
 
     // The sheet path of a cube design or a background.
     static std::string CubeSheetPath(const std::string& spriteSheetName);
@@ -111,7 +114,9 @@ private:
     static bool _IsBuied(bool cube, int id);
     static void _SetPointText(Engine::Text& text, int point);
 
-    bool settingUp = false;
+    bool cubeListShown = true;
+    bool tabLookPending = false;
+
 };
 
 } // namespace Client::Game
