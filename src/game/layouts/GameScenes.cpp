@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/layouts/PendingSceneRoot.h"
+#include "game/layouts/opening/OpeningSceneLayout.h"
 #include "game/layouts/play/PlaySceneLayout.h"
+#include "game/layouts/stageselect/StageSelectLayout.h"
+#include "game/layouts/title/TitleLayout.h"
 #include "game/scene/BootScene.h"
 
 namespace Client::Game {
@@ -17,11 +20,9 @@ void GameScenes::RegisterAll()
     for (const char* name : {"GameScene", "ZombieScene"}) {
         Engine::SceneRegistry::Register(name, [] { PlaySceneLayout::Build(); });
     }
-    for (const char* name : {"OpeningScene"}) {
-        Engine::SceneRegistry::Register(name, [name] {
-            Engine::GameObject::Create(name).AddComponent<PendingSceneRoot>(name);
-        });
-    }
+    Engine::SceneRegistry::Register("OpeningScene", [] { OpeningSceneLayout::Build(); });
+    Engine::SceneRegistry::Register("StageSelectScene", [] { StageSelectLayout::Build(); });
+    Engine::SceneRegistry::Register("TitleScene", [] { TitleLayout::Build(); });
 }
 
 } // namespace Client::Game
