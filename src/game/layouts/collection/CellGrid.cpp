@@ -33,7 +33,7 @@ void CellGrid::Arrange()
     const int rows = (placed + perRow - 1) / perRow;
     if (auto* own = gameObject().GetComponent<Engine::RectTransform>()) {
         const float height = 2.0f * padding + static_cast<float>(rows) * cellSize.y
-                             + static_cast<float>(std::max(0, rows - 1)) * spacing.y;
+            + static_cast<float>(std::max(0, rows - 1)) * spacing.y;
         own->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
     }
 }

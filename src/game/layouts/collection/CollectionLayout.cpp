@@ -38,8 +38,6 @@ const Color PanelColor{0.13f, 0.15f, 0.22f, 1.0f};
 const Color ListColor{0.08f, 0.09f, 0.13f, 1.0f};
 const Color PointColor{1.0f, 0.84f, 0.22f, 1.0f};
 const Color FrameColor{1.0f, 0.62f, 0.10f, 1.0f};
-const Color TabIdle{0.35f, 0.37f, 0.45f, 1.0f};
-const Color TabChosen{0.95f, 0.95f, 0.98f, 1.0f};
 
 constexpr float PanelWidth = 600.0f;
 constexpr float PanelHeight = 960.0f;
@@ -66,8 +64,8 @@ std::shared_ptr<const Engine::Sprite> UiArt(const std::string& name)
     static const std::vector<std::shared_ptr<Engine::Sprite>> sheet = [] {
         auto sprites = Engine::Resources::LoadSprites(UiSheet);
         if (sprites.empty()) {
-            Engine::Log::Warning(std::string("SpriteSheet[") + UiSheet +
-                                 "] is missing; the collection is drawn in plain colours");
+            Engine::Log::Warning(
+                std::string("SpriteSheet[") + UiSheet + "] is missing; the collection is drawn in plain colours");
         }
         return sprites;
     }();
@@ -86,7 +84,10 @@ GameObject& Node(const std::string& name, Transform& parent)
     return object;
 }
 
-RectTransform& Rect(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+RectTransform& Rect(GameObject& object)
+{
+    return *object.GetComponent<RectTransform>();
+}
 
 // A rect placed by its centre relative to the parent's centre.
 RectTransform& Centred(GameObject& object, Vector2 position, Vector2 size)
@@ -156,7 +157,8 @@ GameObject& SelectionFrame(Transform& cell)
     };
     for (const auto& strip : strips) {
         GameObject& part = Node(strip.name, frame.transform());
-        const Vector2 pivot{(strip.anchorMin.x + strip.anchorMax.x) / 2.0f, (strip.anchorMin.y + strip.anchorMax.y) / 2.0f};
+        const Vector2 pivot{
+            (strip.anchorMin.x + strip.anchorMax.x) / 2.0f, (strip.anchorMin.y + strip.anchorMax.y) / 2.0f};
         Rect(part).Set(strip.anchorMin, strip.anchorMax, pivot, {0.0f, 0.0f}, strip.size);
         Picture(part, FrameColor, false);
     }
@@ -209,9 +211,15 @@ GameObject& ItemCell(const std::string& name, Transform* parent, Vector2 picture
     return root;
 }
 
-GameObject& CubeCell(Transform* parent) { return ItemCell("CubicItemButton", parent, {120.0f, 120.0f}); }
+GameObject& CubeCell(Transform* parent)
+{
+    return ItemCell("CubicItemButton", parent, {120.0f, 120.0f});
+}
 
-GameObject& BgCell(Transform* parent) { return ItemCell("BgItemButton", parent, {90.0f, 140.0f}); }
+GameObject& BgCell(Transform* parent)
+{
+    return ItemCell("BgItemButton", parent, {90.0f, 140.0f});
+}
 
 struct List {
     Engine::ScrollRect* scroll = nullptr;
@@ -241,15 +249,16 @@ List ScrollList(const std::string& name, Transform& parent)
     return {&scroll, &Rect(content), &view};
 }
 
-Framework::ToggleObserver& Tab(const std::string& name, Transform& parent, float x,
-    std::shared_ptr<const Engine::Sprite> icon)
+Framework::ToggleObserver& Tab(
+    const std::string& name, Transform& parent, float x, std::shared_ptr<const Engine::Sprite> icon)
 {
     GameObject& tab = Node(name, parent);
     Centred(tab, {x, 340.0f}, {200.0f, 90.0f});
     Picture(tab, Color::White(), true);
     tab.AddComponent<Engine::Button>();
     auto& toggle = tab.AddComponent<Framework::ToggleObserver>();
-    toggle.pressButtonColor = TabChosen;
+    // Without sprites the toggle shows white when off and this when on.
+    toggle.pressButtonColor = FrameColor;
     GameObject& iconObject = Node("Icon", tab.transform());
     Centred(iconObject, {0.0f, 0.0f}, {70.0f, 70.0f});
     Image& iconImage = Picture(iconObject, Color::White(), false);
@@ -258,8 +267,6 @@ Framework::ToggleObserver& Tab(const std::string& name, Transform& parent, float
     toggle.upperImage = &iconImage;
     toggle.pressColor = Color::White();
     toggle.normalColor = {0.6f, 0.6f, 0.6f, 1.0f};
-    // The tab's own colour when it is not chosen.
-    tab.GetComponent<Image>()->color = TabIdle;
     return toggle;
 }
 
@@ -284,8 +291,8 @@ GameObject& Dialog(Transform* parent)
     Centred(unit, {170.0f, 424.0f}, {60.0f, 40.0f});
     Label(unit, 28, PointColor, Text::Alignment::MiddleLeft).text = "pt";
 
-    auto& cubeTab = Tab("CubeButton", panel.transform(), -110.0f,
-        SheetSprite(CollectionDialog::CubeSheetPath("cube1"), "cube4"));
+    auto& cubeTab
+        = Tab("CubeButton", panel.transform(), -110.0f, SheetSprite(CollectionDialog::CubeSheetPath("cube1"), "cube4"));
     auto& bgTab = Tab("BgButton", panel.transform(), 110.0f, SheetSprite(CollectionDialog::BgSheetPath("bg1"), "bg1"));
 
     const List cubes = ScrollList("ScrollCubeView", panel.transform());

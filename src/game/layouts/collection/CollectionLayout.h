@@ -16,7 +16,8 @@ public:
     static constexpr const char* InventoryDialogTemplateName = "Templates/UI/Collection/InventoryDialog";
     static constexpr const char* InventoryNonRecievedButtonTemplateName
         = "Templates/UI/Collection/InventoryNonRecievedButton";
-    static constexpr const char* InventoryRecievedButtonTemplateName = "Templates/UI/Collection/InventoryRecievedButton";
+    static constexpr const char* InventoryRecievedButtonTemplateName
+        = "Templates/UI/Collection/InventoryRecievedButton";
 
     CollectionLayout() = delete;
 

@@ -27,7 +27,10 @@ using Framework::Core::PlayerPrefsEx;
 using Framework::Localizations::LocalizeManager;
 using Key = GameConfig::SaveKey;
 
-std::string KeyText(Key key) { return std::string(GameConfig::KeyName(key)); }
+std::string KeyText(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 
 std::string ResolveSheet(const std::vector<std::string>& folders, const std::string& name)
 {
@@ -81,8 +84,8 @@ int CollectionDialog::StoredPoint()
     if (stored < 0) {
         // The stored value is left as it is: only a purchase writes the
         // balance, and a purchase needs at least its price.
-        Engine::Log::Warning("CollectionDialog: stored CurrentPoint [" + std::to_string(stored) +
-                             "] is below 0; read as 0");
+        Engine::Log::Warning(
+            "CollectionDialog: stored CurrentPoint [" + std::to_string(stored) + "] is below 0; read as 0");
         return 0;
     }
     return stored;
@@ -223,8 +226,8 @@ void CollectionDialog::RefreshState()
         return std::numeric_limits<int>::max();
     });
     if (cheapestLocked != std::numeric_limits<int>::max() && point < cheapestLocked) {
-        Engine::Log::Info("CollectionDialog: " + std::to_string(point) + " points unlock nothing yet (cheapest " +
-                          std::to_string(cheapestLocked) + ")");
+        Engine::Log::Info("CollectionDialog: " + std::to_string(point) + " points unlock nothing yet (cheapest "
+            + std::to_string(cheapestLocked) + ")");
     }
 }
 
@@ -264,9 +267,15 @@ void CollectionDialog::SelectBgFrame(int id)
     PlayerPrefsEx::SetInt(KeyText(Key::CurrentBackGroundIndex), id, true);
 }
 
-void CollectionDialog::OnClickCubeButton() { _ShowList(true); }
+void CollectionDialog::OnClickCubeButton()
+{
+    _ShowList(true);
+}
 
-void CollectionDialog::OnClickBgButton() { _ShowList(false); }
+void CollectionDialog::OnClickBgButton()
+{
+    _ShowList(false);
+}
 
 void CollectionDialog::_ShowList(bool cube)
 {
@@ -300,11 +309,20 @@ void CollectionDialog::LateUpdate()
     }
 }
 
-void CollectionDialog::OnClickCancel() { Close(); }
+void CollectionDialog::OnClickCancel()
+{
+    Close();
+}
 
-void CollectionDialog::OnClickCubeButtons(int id) { _OnClickItem(true, id); }
+void CollectionDialog::OnClickCubeButtons(int id)
+{
+    _OnClickItem(true, id);
+}
 
-void CollectionDialog::OnClickBgButtons(int id) { _OnClickItem(false, id); }
+void CollectionDialog::OnClickBgButtons(int id)
+{
+    _OnClickItem(false, id);
+}
 
 void CollectionDialog::_OnClickItem(bool cube, int id)
 {
@@ -411,6 +429,9 @@ void CollectionDialog::Update()
     _SetPointText(*totalPointText, value > targetPoint ? value - 1 : value + 1);
 }
 
-void CollectionDialog::_SetPointText(Engine::Text& text, int point) { text.text = std::to_string(point); }
+void CollectionDialog::_SetPointText(Engine::Text& text, int point)
+{
+    text.text = std::to_string(point);
+}
 
 } // namespace Client::Game

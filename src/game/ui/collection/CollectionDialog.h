@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/resources/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/dialog/AnimationDialog.h"
@@ -89,8 +89,8 @@ public:
     void TutorialLoadScene();
 
     // The lists do not lock while a cell is pressed.
-    void ScrollLock() {}
-    void ScrollUnLock() {}
+    void ScrollLock() { }
+    void ScrollUnLock() { }
 
     // The point counter runs down by one each frame after a purchase.
     void Update() override;
@@ -116,7 +116,6 @@ private:
 
     bool cubeListShown = true;
     bool tabLookPending = false;
-
 };
 
 } // namespace Client::Game

@@ -9,7 +9,10 @@ namespace Client::Game {
 
 namespace {
 
-Engine::Color Grey(float level) { return {level, level, level, 1.0f}; }
+Engine::Color Grey(float level)
+{
+    return {level, level, level, 1.0f};
+}
 
 Engine::Color Multiply(const Engine::Color& colour, float level)
 {
@@ -106,7 +109,10 @@ void CubicItemButton::FrameActive(bool on)
     }
 }
 
-bool CubicItemButton::frameActive() const { return frame && frame->activeSelf(); }
+bool CubicItemButton::frameActive() const
+{
+    return frame && frame->activeSelf();
+}
 
 void CubicItemButton::OnClick()
 {
@@ -115,6 +121,9 @@ void CubicItemButton::OnClick()
     }
 }
 
-Engine::Image* CubicItemButton::_Background() { return cachedGameObject().GetComponent<Engine::Image>(); }
+Engine::Image* CubicItemButton::_Background()
+{
+    return cachedGameObject().GetComponent<Engine::Image>();
+}
 
 } // namespace Client::Game
