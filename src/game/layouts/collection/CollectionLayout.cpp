@@ -18,6 +18,7 @@
 #include "framework/ui/widgets/ToggleObserver.h"
 #include "game/layouts/collection/CellGrid.h"
 #include "game/ui/collection/CubicItemButton.h"
+#include "game/ui/collection/InventoryButtonList.h"
 
 namespace Client::Game {
 
@@ -348,6 +349,153 @@ GameObject& Dialog(Transform* parent)
     return root;
 }
 
+constexpr float InboxCellWidth = 520.0f;
+constexpr float InboxCellHeight = 120.0f;
+
+// One inbox cell; received entries are drawn darker.
+GameObject& InboxCell(const std::string& name, Transform* parent, bool received)
+{
+    GameObject& root = parent ? GameObject::Create(name, parent) : GameObject::Create(name);
+    root.AddComponent<RectTransform>().sizeDelta = {InboxCellWidth, InboxCellHeight};
+    Picture(root, received ? Color{0.55f, 0.56f, 0.6f, 1.0f} : Color{0.93f, 0.93f, 0.95f, 1.0f}, true);
+    auto& button = root.AddComponent<Engine::Button>();
+    auto& cell = root.AddComponent<InventoryButtonList>();
+
+    GameObject& picture = Node("TopImage", root.transform());
+    Rect(picture).Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 0.0f}, {96.0f, 96.0f});
+    Image& topImage = Picture(picture, Color::White(), false);
+    topImage.preserveAspect = true;
+
+    GameObject& item = Node("ItemText", root.transform());
+    Rect(item).Set({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {124.0f, -10.0f}, {380.0f, 40.0f});
+    Text& itemText = Label(item, 28, Color::Black(), Text::Alignment::MiddleLeft);
+    GameObject& comment = Node("CommentText", root.transform());
+    Rect(comment).Set({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {124.0f, -52.0f}, {380.0f, 30.0f});
+    Text& commentText = Label(comment, 20, {0.25f, 0.25f, 0.3f, 1.0f}, Text::Alignment::MiddleLeft);
+    GameObject& rest = Node("RestDayText", root.transform());
+    Rect(rest).Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-12.0f, 8.0f}, {260.0f, 28.0f});
+    Text& restText = Label(rest, 20, {0.62f, 0.24f, 0.24f, 1.0f}, Text::Alignment::MiddleRight);
+
+    cell.topImage = &topImage;
+    cell.itemText = &itemText;
+    cell.commentText = &commentText;
+    cell.restDayText = &restText;
+    Engine::Ref<InventoryButtonList> ref(&cell);
+    button.onClick.AddListener([ref] {
+        if (ref) {
+            ref->OnClick();
+        }
+    });
+    return root;
+}
+
+GameObject& PendingCell(Transform* parent)
+{
+    return InboxCell("InventoryNonRecievedButton", parent, false);
+}
+
+GameObject& ReceivedCell(Transform* parent)
+{
+    return InboxCell("InventoryRecievedButton", parent, true);
+}
+
+Framework::ToggleObserver& TextTab(const std::string& name, Transform& parent, float x, const std::string& caption)
+{
+    GameObject& tab = Node(name, parent);
+    Centred(tab, {x, 380.0f}, {240.0f, 80.0f});
+    Picture(tab, Color::White(), true);
+    tab.AddComponent<Engine::Button>();
+    auto& toggle = tab.AddComponent<Framework::ToggleObserver>();
+    toggle.pressButtonColor = FrameColor;
+    GameObject& label = Node("Text", tab.transform());
+    Rect(label).StretchToParent();
+    Text& text = Label(label, 30, Color::White(), Text::Alignment::MiddleCenter);
+    text.text = caption;
+    toggle.upperText = &text;
+    return toggle;
+}
+
+GameObject& Inventory(Transform* parent)
+{
+    GameObject& root = parent ? GameObject::Create("InventoryDialog", parent) : GameObject::Create("InventoryDialog");
+    root.AddComponent<RectTransform>().StretchToParent();
+    Picture(root, Dimmer, true);
+
+    GameObject& panel = Node("Panel", root.transform());
+    Centred(panel, {0.0f, 0.0f}, {PanelWidth, PanelHeight});
+    SlicedArt(panel, "panel", PanelColor, true);
+
+    // The dialog's own texts are fixed ones, not localized.
+    auto& pendingTab = TextTab("NonRecievedTab", panel.transform(), -125.0f, "受取BOX");
+    auto& historyTab = TextTab("RecievedTab", panel.transform(), 125.0f, "受取履歴");
+
+    GameObject& view = Node("ScrollView", panel.transform());
+    Centred(view, {0.0f, -20.0f}, {ListWidth, 680.0f});
+    Picture(view, ListColor, true);
+    view.AddComponent<Engine::RectMask2D>();
+    GameObject& content = Node("Content", view.transform());
+    Rect(content).Set({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 680.0f});
+    auto& grid = content.AddComponent<CellGrid>();
+    grid.columns = 1;
+    grid.cellSize = {InboxCellWidth, InboxCellHeight};
+    grid.spacing = {0.0f, 10.0f};
+    grid.padding = (ListWidth - InboxCellWidth) / 2.0f;
+    auto& scroll = view.AddComponent<Engine::ScrollRect>();
+    scroll.content = &Rect(content);
+    scroll.horizontal = false;
+    scroll.movementType = Engine::ScrollRect::MovementType::Clamped;
+
+    GameObject& all = Node("AllRecieveButton", panel.transform());
+    Centred(all, {-140.0f, -430.0f}, {240.0f, 72.0f});
+    SlicedArt(all, "button_ok", {0.20f, 0.62f, 0.36f, 1.0f}, true);
+    auto& allButton = all.AddComponent<Engine::Button>();
+    GameObject& allLabel = Node("Text", all.transform());
+    Rect(allLabel).StretchToParent();
+    Label(allLabel, 30, Color::White(), Text::Alignment::MiddleCenter).text = "全受取";
+
+    GameObject& close = Node("CloseButton", panel.transform());
+    Centred(close, {140.0f, -430.0f}, {240.0f, 72.0f});
+    SlicedArt(close, "button_no", {0.62f, 0.24f, 0.24f, 1.0f}, true);
+    close.AddComponent<Engine::Button>();
+    GameObject& closeLabel = Node("Text", close.transform());
+    Rect(closeLabel).StretchToParent();
+    Label(closeLabel, 30, Color::White(), Text::Alignment::MiddleCenter).text = "\u00D7";
+
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.ignoreTimeScale = true;
+    animator.AddState("Open", ScaleClip("Open", 0.6f, 1.0f, 0.2f));
+    animator.AddState("Close", ScaleClip("Close", 1.0f, 0.6f, 0.15f));
+    animator.AddState("OpenNoAnime", ScaleClip("OpenNoAnime", 1.0f, 1.0f, 0.0f));
+    auto& observer = root.AddComponent<Framework::AnimationObserver>();
+
+    auto& dialog = root.AddComponent<InventoryDialog>();
+    dialog.animation = &observer;
+    dialog.scroll = &scroll;
+    dialog.scrollRoot = &Rect(content);
+    dialog.allAcceptButton = &allButton;
+    dialog.nonRevievedTab = &pendingTab;
+    dialog.recievedTab = &historyTab;
+    dialog.InventoryNonRecievedButtonTemplate
+        = Engine::Resources::LoadTemplate(CollectionLayout::InventoryNonRecievedButtonTemplateName);
+    dialog.InventoryRecievedButtonTemplate
+        = Engine::Resources::LoadTemplate(CollectionLayout::InventoryRecievedButtonTemplateName);
+
+    Engine::Ref<InventoryDialog> ref(&dialog);
+    const auto bind = [ref](GameObject& object, void (InventoryDialog::*action)()) {
+        object.GetComponent<Engine::Button>()->onClick.AddListener([ref, action] {
+            if (ref) {
+                (ref.Get()->*action)();
+            }
+        });
+    };
+    bind(pendingTab.gameObject(), &InventoryDialog::OnClickNonRecieveTab);
+    bind(historyTab.gameObject(), &InventoryDialog::OnClickRecievedTab);
+    bind(all, &InventoryDialog::OnClickAllRecieve);
+    bind(close, &InventoryDialog::OnClickCancel);
+    root.SetActive(false);
+    return root;
+}
+
 } // namespace
 
 void CollectionLayout::RegisterTemplates()
@@ -361,6 +509,15 @@ void CollectionLayout::RegisterTemplates()
     if (!Engine::Resources::LoadTemplate(CollectionDialogTemplateName)) {
         Engine::Resources::RegisterTemplate(CollectionDialogTemplateName, Dialog);
     }
+    if (!Engine::Resources::LoadTemplate(InventoryNonRecievedButtonTemplateName)) {
+        Engine::Resources::RegisterTemplate(InventoryNonRecievedButtonTemplateName, PendingCell);
+    }
+    if (!Engine::Resources::LoadTemplate(InventoryRecievedButtonTemplateName)) {
+        Engine::Resources::RegisterTemplate(InventoryRecievedButtonTemplateName, ReceivedCell);
+    }
+    if (!Engine::Resources::LoadTemplate(InventoryDialogTemplateName)) {
+        Engine::Resources::RegisterTemplate(InventoryDialogTemplateName, Inventory);
+    }
 }
 
 CollectionDialog& CollectionLayout::BuildCollectionDialog(Transform* parent)
@@ -368,6 +525,13 @@ CollectionDialog& CollectionLayout::BuildCollectionDialog(Transform* parent)
     RegisterTemplates();
     GameObject& object = Engine::Resources::LoadTemplate(CollectionDialogTemplateName)->Instantiate(parent);
     return *object.GetComponent<CollectionDialog>();
+}
+
+InventoryDialog& CollectionLayout::BuildInventoryDialog(Transform* parent)
+{
+    RegisterTemplates();
+    GameObject& object = Engine::Resources::LoadTemplate(InventoryDialogTemplateName)->Instantiate(parent);
+    return *object.GetComponent<InventoryDialog>();
 }
 
 } // namespace Client::Game

@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ui/collection/CollectionDialog.h"
+#include "game/ui/collection/InventoryDialog.h"
 
 namespace Client::Game {
 
-// The collection dialog and its two cell templates, built in code and
-// registered as templates.
+// The collection and inventory dialogs and their cell templates, built in
+// code and registered as templates.
 class CollectionLayout final {
 public:
     static constexpr const char* CollectionDialogTemplateName = "Templates/UI/Collection/CollectionDialog";
@@ -28,6 +29,9 @@ public:
     // `Show`). The parent should be a canvas drawn below the scene's general
     // dialogs, which the collection opens over itself.
     static CollectionDialog& BuildCollectionDialog(Engine::Transform* parent);
+    // An inventory dialog under `parent`, inactive until `Show`; its
+    // `inventory` is left for the opener to set.
+    static InventoryDialog& BuildInventoryDialog(Engine::Transform* parent);
 };
 
 } // namespace Client::Game
