@@ -194,14 +194,19 @@ MenuDialog& MenuLayout::BuildMenuDialog()
 
 MenuContainer& MenuLayout::BuildRunMenu(GameScene& scene, const HudLayout::References& hud)
 {
+    return BuildRunMenu(scene, hud.menuButton ? &hud.menuButton->gameObject() : nullptr);
+}
+
+MenuContainer& MenuLayout::BuildRunMenu(GameScene& scene, GameObject* hiddenWhileOpen)
+{
     using Type = MenuContainer::ButtonType;
     Engine::Canvas& canvas = UiBuilder::MakeCanvas("RunMenuCanvas", RunMenuSortingOrder);
     GameObject& holder = UiBuilder::Stretch("MenuContainer", canvas.gameObject().transform());
     auto& menu = holder.AddComponent<MenuContainer>();
     // While the menu is open the play screen's own menu button is hidden;
     // the rest of the play screen stays drawn under the shade.
-    if (hud.menuButton) {
-        menu.gameCanvas = &hud.menuButton->gameObject();
+    if (hiddenWhileOpen) {
+        menu.gameCanvas = hiddenWhileOpen;
     }
 
     GameObject& root = UiBuilder::Stretch("MenuRoot", holder.transform());
@@ -236,7 +241,6 @@ MenuContainer& MenuLayout::BuildRunMenu(GameScene& scene, const HudLayout::Refer
     auto& binding = holder.AddComponent<RunMenuBinding>();
     binding.scene = &scene;
     binding.menu = &menu;
-    binding.Bind();
     return menu;
 }
 

@@ -35,6 +35,9 @@ public:
     // The in-run menu on its own canvas, closed, bound to the run: opening
     // it (the back key during a run) pauses the run until it closes.
     static MenuContainer& BuildRunMenu(GameScene& scene, const HudLayout::References& hud);
+    // The same with the part of the play screen that hides while the menu is
+    // open given directly (may be null).
+    static MenuContainer& BuildRunMenu(GameScene& scene, Engine::GameObject* hiddenWhileOpen);
 };
 
 } // namespace Client::Game

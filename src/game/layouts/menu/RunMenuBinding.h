@@ -16,7 +16,10 @@ public:
     Engine::Ref<GameScene> scene;
     Engine::Ref<MenuContainer> menu;
 
-    // Installs the back key action and the menu's state receiver.
+    // Installs the back key action and the menu's state receiver. Done at
+    // the first frame of the scene, not while it is built: during the build
+    // the scene that is being replaced still owns the back key.
+    void Start() override { Bind(); }
     void Bind();
     void OnBackKey();
     void OnMenuState(int state);
