@@ -32,7 +32,7 @@ TitleLayout::References TitleLayout::Build()
     // A road of cubes running into the distance, smaller towards the top.
     for (int row = 0; row < 6; ++row) {
         const float size = 120.0f - 16.0f * static_cast<float>(row);
-        const float y = -420.0f + 95.0f * static_cast<float>(row) - static_cast<float>(row * row) * 3.0f;
+        const float y = -430.0f + 118.0f * static_cast<float>(row) - static_cast<float>(row * row) * 6.0f;
         for (int column = -1; column <= 1; ++column) {
             GameObject& cube = UiBuilder::Node("Cube" + std::to_string(row) + "_" + std::to_string(column + 1), root,
                 {0.5f, 0.5f}, {static_cast<float>(column) * (size + 6.0f), y}, {size, size});
@@ -45,7 +45,7 @@ TitleLayout::References TitleLayout::Build()
     UiBuilder::Label(UiBuilder::Node("SubTitle", root, {0.5f, 0.5f}, {0.0f, 170.0f}, {600.0f, 60.0f}), "ゾンビから逃げきれ！",
         40, BloodRed);
 
-    GameObject& tap = UiBuilder::Node("TapToStart", root, {0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 70.0f});
+    GameObject& tap = UiBuilder::Node("TapToStart", root, {0.5f, 0.5f}, {0.0f, 90.0f}, {600.0f, 70.0f});
     tap.AddComponent<Engine::CanvasGroup>();
     UiBuilder::Label(tap, "TAP TO START", 48, UiBuilder::AccentColor);
     auto blink = std::make_shared<Engine::AnimationClip>("Blink");
