@@ -1,12 +1,14 @@
 #include "game/autoplay/AutoplayBot.h"
 
 #include <cstdio>
+#include <string>
 #include <functional>
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -46,11 +48,13 @@ RunnerModel _Model(const PlayerActor& runner, const CubeController& road)
     case PlayerActor::State::PlayerLanding: model.mode = RunnerModel::Mode::Landing; break;
     default: model.mode = RunnerModel::Mode::Run; break;
     }
-    model.y = runner.transform().position().y;
+    const Engine::Vector3 at = runner.transform().position();
+    model.y = at.y;
+    model.x = at.x;
     model.vy = runner.moveDirection.y;
     model.timer = runner.timer;
     model.grounded = runner.IsGrounded();
-    model.roadPosition = road.currentPosition;
+    model.roadPosition = road.currentPosition + at.z;
     return model;
 }
 
@@ -164,7 +168,12 @@ void AutoplayBot::_Play(GameScene& scene)
     const RoadView view = RoadView::Capture(road);
     const RunnerModel model = _Model(*runner, road);
     const float dt = Engine::Time::deltaTime() > 0.0f ? Engine::Time::deltaTime() : 1.0f / 60.0f;
-    if (planner.ShouldTap(model, view, dt, framesSinceTap)) {
+    const bool tap = planner.ShouldTap(model, view, dt, framesSinceTap);
+    if (planner.lastSurvived < planner.horizon) {
+        Engine::Log::Debug("Autoplay: no safe plan at road position " + std::to_string(road.currentPosition) +
+            " (the best survives " + std::to_string(planner.lastSurvived) + " frames)");
+    }
+    if (tap) {
         _Tap(TouchPoint);
         framesSinceTap = 0;
     }

@@ -11,9 +11,13 @@ constexpr float NoSupport = -std::numeric_limits<float>::infinity();
 constexpr float StandTolerance = 0.1f;
 // Extra room the model keeps from the sides of cubes.
 constexpr float SideMargin = 0.08f;
+// A landing must put the capsule's middle this far inside a cube top: on an
+// edge the rounded bottom is shoved off sideways, and the runner never walks
+// back.
+constexpr float EdgeMargin = 0.03f;
 } // namespace
 
-float RunnerModel::_Support(const RoadView& road, float atY) const
+float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) const
 {
     float best = NoSupport;
     const int from = static_cast<int>(std::floor(roadPosition - 0.5f - radius));
@@ -22,14 +26,38 @@ float RunnerModel::_Support(const RoadView& road, float atY) const
         if (std::abs(static_cast<float>(column) - roadPosition) >= 0.5f + radius) {
             continue;
         }
-        for (int h : road.Heights(column)) {
-            const float top = static_cast<float>(h) + 0.5f;
+        for (const RoadView::Cube& cube : road.Cubes(column)) {
+            float cx = 0.0f;
+            float y = 0.0f;
+            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= 0.5f + radius) {
+                continue;
+            }
+            const float top = y + 0.5f;
             if (top <= atY + StandTolerance && top > best) {
                 best = top;
             }
         }
     }
+    if (centred) {
+        // The middle of the capsule must be well inside cube tops of that
+        // height: both ends of a short stretch around it stand on one.
+        *centred = best > NoSupport && _TopAt(road, roadPosition - EdgeMargin, best) &&
+            _TopAt(road, roadPosition + EdgeMargin, best);
+    }
     return best;
+}
+
+bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
+{
+    const int column = static_cast<int>(std::lround(at));
+    for (const RoadView::Cube& cube : road.Cubes(column)) {
+        float cx = 0.0f;
+        float y = 0.0f;
+        if (cube.At(elapsed, cx, y) && std::abs(cx - x) <= 0.5f - EdgeMargin && std::abs(y + 0.5f - top) < 0.05f) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RunnerModel::_Blocked(const RoadView& road, float atY) const
@@ -41,10 +69,13 @@ bool RunnerModel::_Blocked(const RoadView& road, float atY) const
         if (std::abs(static_cast<float>(column) - roadPosition) >= reach) {
             continue;
         }
-        for (int h : road.Heights(column)) {
-            const float top = static_cast<float>(h) + 0.5f;
-            const float bottom = static_cast<float>(h) - 0.5f;
-            if (top > atY + 0.02f && bottom < atY + height) {
+        for (const RoadView::Cube& cube : road.Cubes(column)) {
+            float cx = 0.0f;
+            float y = 0.0f;
+            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
+                continue;
+            }
+            if (y + 0.5f > atY + 0.02f && y - 0.5f < atY + height) {
                 return true;
             }
         }
@@ -56,8 +87,13 @@ void RunnerModel::_Move(const RoadView& road, float dt)
 {
     const float next = y + vy * dt;
     if (vy <= 0.0f) {
-        const float support = _Support(road, y);
+        bool centred = false;
+        const float support = _Support(road, y, &centred);
         if (next <= support) {
+            // Already standing there is fine; coming down onto an edge is not.
+            if (!centred && !(grounded && std::abs(y - support) < 0.01f)) {
+                edgeHit = true;
+            }
             y = support;
             grounded = true;
             return;
@@ -129,10 +165,20 @@ bool RunnerModel::Step(const RoadView& road, float dt, bool touchHeld, bool touc
         break;
     }
     roadPosition += roadSpeed * dt;
+    elapsed += dt;
+    if (edgeHit) {
+        failure = "edge";
+        return false;
+    }
     if (y < -1.0f) {
+        failure = "fell";
         return false; // below every road top: nothing can bring it back
     }
-    return !_Blocked(road, y);
+    if (_Blocked(road, y)) {
+        failure = "blocked";
+        return false;
+    }
+    return true;
 }
 
 } // namespace Client::Game

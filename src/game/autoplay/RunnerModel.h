@@ -29,7 +29,14 @@ struct RunnerModel {
     float vy = 0.0f;
     float timer = 0.0f;
     bool grounded = true;
+    /// The road's position relative to the runner: the road's own position
+    /// plus the runner's z (a runner nudged back meets everything later).
     float roadPosition = 0.0f;
+    /// Seconds since the road was captured (moving cubes move on).
+    float elapsed = 0.0f;
+    /// The runner's sideways place: cubes sliding across the road may have
+    /// nudged it off the middle.
+    float x = 0.0f;
 
     /// One frame: the runner's step with the touch as given, then the road's.
     /// False when the frame ends in a failure (a fall or a collision).
@@ -39,9 +46,19 @@ struct RunnerModel {
     bool CanTap(float dt) const;
 
 private:
-    float _Support(const RoadView& road, float atY) const;
+    /// The highest cube top at or just below `atY` under the capsule;
+    /// `centred` tells whether a cube at that top lies under the capsule's
+    /// middle (landing on a mere edge would push the runner off it).
+    float _Support(const RoadView& road, float atY, bool* centred = nullptr) const;
     bool _Blocked(const RoadView& road, float atY) const;
+    /// Whether the road at `at` has a cube whose top is `top`.
+    bool _TopAt(const RoadView& road, float at, float top) const;
     void _Move(const RoadView& road, float dt);
+    bool edgeHit = false;
+
+public:
+    /// Why the last failing step failed ("fell", "blocked", "edge").
+    const char* failure = "";
 };
 
 } // namespace Client::Game

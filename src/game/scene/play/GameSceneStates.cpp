@@ -113,7 +113,8 @@ void SceneIdle::OnUpdate()
     if (entity->player && entity->player->currentState == PlayerActor::State::PlayerFall) {
         const Engine::Vector3 at = entity->player->transform().position();
         Engine::Log::Info(std::string("Runner failed: ") + (at.z <= PlayerActor::PushedBackZ ? "pushed back" : "fell") +
-            " at road position " + std::to_string(CubeController::Instance().currentPosition));
+            " at road position " + std::to_string(CubeController::Instance().currentPosition) + ", runner at (" +
+            std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
         entity->ChangeState(GameScene::State::Failed);
     } else if (CubeController::Instance().IsGoal()) {
         entity->ChangeState(GameScene::State::Clear);

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "game/autoplay/AutoplayPlanner.h"
+#include "game/autoplay/RoadView.h"
+#include "game/autoplay/RunnerModel.h"
+
+namespace {
+
+using Client::Game::AutoplayPlanner;
+using Client::Game::RoadView;
+using Client::Game::RunnerModel;
+
+constexpr float Frame = 1.0f / 60.0f;
+
+/// A road of one-cube columns with the given tops (a height of -1 is a gap).
+RoadView _Road(const std::vector<int>& heights)
+{
+    RoadView road;
+    road.firstColumn = 0;
+    for (int c = 0; c < static_cast<int>(heights.size()); ++c) {
+        for (int h = 0; h <= heights[static_cast<size_t>(c)]; ++h) {
+            road.Add(RoadView::Cube{c, h});
+        }
+    }
+    return road;
+}
+
+RunnerModel _Standing(float roadPosition)
+{
+    RunnerModel runner;
+    runner.y = 0.5f;
+    runner.roadPosition = roadPosition;
+    return runner;
+}
+
+TEST(RunnerModel, JumpReachMatchesTheRunner)
+{
+    // 9 up under 1.7 x 12: about 1.9 units high and 52 frames in the air.
+    const RoadView flat = _Road(std::vector<int>(40, 0));
+    RunnerModel runner = _Standing(2.0f);
+    ASSERT_TRUE(runner.Step(flat, Frame, true, true));
+    float top = runner.y;
+    int airborne = 0;
+    for (int k = 0; k < 200 && (runner.mode != RunnerModel::Mode::Run || airborne == 0); ++k) {
+        ASSERT_TRUE(runner.Step(flat, Frame, false, false));
+        top = std::max(top, runner.y);
+        airborne += 1;
+    }
+    EXPECT_NEAR(top - 0.5f, 1.91f, 0.05f);
+    EXPECT_NEAR(airborne, 52, 2);
+}
+
+struct ObstacleCase {
+    const char* name;
+    std::vector<int> road; // column tops
+};
+
+class PlannerObstacles : public ::testing::TestWithParam<ObstacleCase> {};
+
+TEST_P(PlannerObstacles, PlannerGetsThroughWhatWaitingAloneDoesNot)
+{
+    const RoadView road = _Road(GetParam().road);
+    // Waiting alone fails...
+    RunnerModel idle = _Standing(1.0f);
+    bool survived = true;
+    for (int k = 0; k < 400 && survived; ++k) {
+        survived = idle.Step(road, Frame, false, false);
+    }
+    EXPECT_FALSE(survived);
+    // ...while following the planner frame by frame gets through.
+    AutoplayPlanner planner;
+    RunnerModel runner = _Standing(1.0f);
+    int sinceTap = 100;
+    bool held = false;
+    bool alive = true;
+    for (int k = 0; k < 400 && alive && runner.roadPosition < static_cast<float>(GetParam().road.size()) - 12.0f; ++k) {
+        const bool tap = planner.ShouldTap(runner, road, Frame, sinceTap);
+        alive = runner.Step(road, Frame, tap || held, tap);
+        held = tap;
+        sinceTap = tap ? 1 : sinceTap + 1;
+    }
+    EXPECT_TRUE(alive) << GetParam().name << " at road position " << runner.roadPosition;
+}
+
+std::vector<int> _Flat(int n, int height = 0) { return std::vector<int>(static_cast<size_t>(n), height); }
+
+std::vector<int> _With(std::vector<int> road, int at, std::vector<int> piece)
+{
+    for (size_t i = 0; i < piece.size(); ++i) {
+        road[static_cast<size_t>(at) + i] = piece[i];
+    }
+    return road;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlannerObstacles,
+    ::testing::Values(ObstacleCase{"stepUp", _With(_Flat(40), 10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})},
+        ObstacleCase{"gapOfTwo", _With(_Flat(40), 10, {-1, -1})},
+        ObstacleCase{"wallOfTwoNeedsTheSecondJump", _With(_Flat(40), 10, {2, 2, 0})},
+        ObstacleCase{"gapThenStep", _With(_Flat(45), 10, {-1, -1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RoadView, MovingCubesArriveOnTime)
+{
+    // A rising cube starts 9 below its place and stops there.
+    RoadView::Cube rising{5, 0, 0.0f, -9.0f, 0.0f, 3.5f, true, 0.0f};
+    float x = 0.0f;
+    float y = 0.0f;
+    ASSERT_TRUE(rising.At(1.0f, x, y));
+    EXPECT_NEAR(y, -5.5f, 1e-4f);
+    ASSERT_TRUE(rising.At(5.0f, x, y));
+    EXPECT_FLOAT_EQ(y, 0.0f);
+    // A sideways cube never stops; one not made yet is not there.
+    RoadView::Cube sliding{5, 0, -10.5f, 0.0f, 3.5f, 0.0f, false, 1.0f};
+    EXPECT_FALSE(sliding.At(0.5f, x, y));
+    ASSERT_TRUE(sliding.At(4.0f, x, y));
+    EXPECT_NEAR(x, 0.0f, 1e-4f);
+}
+
+} // namespace
