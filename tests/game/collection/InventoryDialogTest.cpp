@@ -167,12 +167,19 @@ protected:
 
 TEST_F(InventoryDialogTest, PendingTabListsEveryEntryWithItsNameCountCommentAndDaysLeft)
 {
+    const auto gem = std::make_shared<Engine::Sprite>();
+    dialog->thumbnailSource = [gem](int itemId) { return itemId == 10 ? gem : nullptr; };
     Open();
     EXPECT_EQ(dialog->dispType, InventoryDialog::DispType::NonRecieve);
     EXPECT_EQ(Cells(),
         (std::vector<Shown>{{"ジェムx30", "ログインボーナス", "あと7日"}, {"縦ストライプ", "エリアクリア", ""},
             {"ハートx2", "おわび", "あと3日"}}));
     EXPECT_NE(Find("InventoryButton2"), nullptr);
+    const auto* gemCell = Find("InventoryButton0")->GetComponent<InventoryButtonList>();
+    EXPECT_EQ(gemCell->topImage->sprite, gem);
+    EXPECT_TRUE(gemCell->topImage->enabled);
+    EXPECT_FALSE(Find("InventoryButton1")->GetComponent<InventoryButtonList>()->topImage->enabled)
+        << "no thumbnail, no blank box";
     EXPECT_TRUE(dialog->allAcceptButton->interactable);
     EXPECT_TRUE(dialog->nonRevievedTab->pressed());
     EXPECT_FALSE(dialog->recievedTab->pressed());
@@ -257,6 +264,24 @@ TEST_F(InventoryDialogTest, WithoutAnInboxTheListIsEmptyAndNothingCanBeReceived)
     EXPECT_FALSE(dialog->allAcceptButton->interactable);
     dialog->OnClickAllRecieve();
     EXPECT_EQ(DialogManager::Instance().queuedCount(), 0);
+}
+
+TEST_F(InventoryDialogTest, DialogDrawsItsCellsInsideTheList)
+{
+    Open();
+    const HudSupport::Picture picture = HudSupport::Render(*world, "inventory_dialog.png", {0.35f, 0.55f, 0.8f, 1.0f});
+    Engine::GameObject* first = Find("InventoryButton0");
+    ASSERT_NE(first, nullptr);
+    auto* cell = first->GetComponent<InventoryButtonList>();
+    const Engine::RectF item = cell->itemText->rectTransform().screenRect();
+    EXPECT_GT(
+        picture.Count(Engine::Color::Black(), 0.2f, item.x, item.y, item.x + item.width, item.y + item.height), 100)
+        << "the item text is written on the cell";
+    const Engine::RectF list = dialog->scroll->gameObject().GetComponent<Engine::RectTransform>()->screenRect();
+    const Engine::RectF box = first->GetComponent<Engine::RectTransform>()->screenRect();
+    EXPECT_GE(box.x, list.x);
+    EXPECT_LE(box.x + box.width, list.x + list.width);
+    EXPECT_LE(box.y + box.height, list.y + list.height) << "the first cell hangs from the top of the list";
 }
 
 // The small list cells of the economy screens.

@@ -409,9 +409,9 @@ Framework::ToggleObserver& TextTab(const std::string& name, Transform& parent, f
     toggle.pressButtonColor = FrameColor;
     GameObject& label = Node("Text", tab.transform());
     Rect(label).StretchToParent();
-    Text& text = Label(label, 30, Color::White(), Text::Alignment::MiddleCenter);
-    text.text = caption;
-    toggle.upperText = &text;
+    // Dark on the white and the lit tab alike; the toggle recolours only
+    // texts it is given.
+    Label(label, 30, {0.13f, 0.15f, 0.22f, 1.0f}, Text::Alignment::MiddleCenter).text = caption;
     return toggle;
 }
 

@@ -21,6 +21,8 @@ void InventoryButtonList::SetText(
 void InventoryButtonList::SetSprite(std::shared_ptr<const Engine::Sprite> img)
 {
     if (topImage) {
+        // Without a picture the image would draw a plain box.
+        topImage->enabled = img != nullptr;
         topImage->sprite = std::move(img);
     }
 }
