@@ -233,6 +233,23 @@ TEST_F(StageSelectSceneTest, CollectionButtonOpensFromStageTwenty)
     }
 }
 
+TEST_F(StageSelectSceneTest, CollectionDialogOpensFromItsButtonAndHoldsTheArrowsAndFrames)
+{
+    SetForward(45);
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(scene().collectionDialog);
+    Click(*stage.collectionButton);
+    ASSERT_TRUE(StepUntil([this] { return scene().collectionDialog->IsActive(); }, 30));
+    StepFrames(30);
+    scene().OnClickLeft();
+    EXPECT_EQ(scene().targetPage, 1) << "an arrow tap under the collection dialog does nothing";
+    scene().OnClickMenu();
+    EXPECT_FALSE(scene().stageSelectMenuContainer->IsActive());
+    scene().OnClickCollection();
+    StepFrames(5);
+    EXPECT_TRUE(scene().collectionDialog->IsActive());
+}
+
 TEST_F(StageSelectSceneTest, HeaderShowsTheAccountLineItemsAndPoints)
 {
     SetForward(4);

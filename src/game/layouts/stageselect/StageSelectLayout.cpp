@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/widgets/ButtonInteractObserver.h"
+#include "game/layouts/collection/CollectionLayout.h"
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudArt.h"
 #include "game/layouts/menu/MenuLayout.h"
@@ -96,11 +97,9 @@ void StageSelectLayout::RegisterTemplates()
     }
 }
 
-Framework::AnimationDialog* StageSelectLayout::_BuildCollectionDialog(Transform& /*parent*/)
+Framework::AnimationDialog* StageSelectLayout::_BuildCollectionDialog(Transform& parent)
 {
-    // The collection screen is built by its own layout once it is part of
-    // the build; until then the screen's collection button only logs.
-    return nullptr;
+    return &CollectionLayout::BuildCollectionDialog(&parent);
 }
 
 StageSelectLayout::References StageSelectLayout::Build()

@@ -36,8 +36,8 @@ public:
     static References Build();
 
 private:
-    // The collection screen of the build, under `parent`; none while the
-    // build has no collection dialog.
+    // The collection screen, under `parent` (the screen's canvas, below the
+    // general dialogs it opens over itself).
     static Framework::AnimationDialog* _BuildCollectionDialog(Engine::Transform& parent);
 };
 
