@@ -101,7 +101,7 @@ TEST_F(CuberunProcess, FirstBootRunsTheStartUpInOrderWritesTheDefaultsAndOpensTh
         "SceneManager is Initialized",
         "SceneBase [Initialized]",
         "BootScene.Initalize",
-        "OpeningScene: this scene has no layout in this build yet",
+        "MovieScene.Initalize",
     };
     int previous = -1;
     for (const auto& step : order) {
@@ -126,12 +126,12 @@ TEST_F(CuberunProcess, FirstBootRunsTheStartUpInOrderWritesTheDefaultsAndOpensTh
 
 TEST_F(CuberunProcess, SecondBootOnlyCountsTheLaunch)
 {
-    ASSERT_EQ(_Run("--headless --frames 30 --data-dir " + data.path().string()).exitCode, 0);
+    ASSERT_EQ(_Run("--headless --frames 120 --data-dir " + data.path().string()).exitCode, 0);
     OpenSavedState();
     PlayerPrefsEx::SetInt("FastItemCount", 1); // spent two items
     Engine::PlayerPrefs::Close();
 
-    ASSERT_EQ(_Run("--headless --frames 30 --data-dir " + data.path().string()).exitCode, 0);
+    ASSERT_EQ(_Run("--headless --frames 120 --data-dir " + data.path().string()).exitCode, 0);
     OpenSavedState();
     EXPECT_EQ(PlayerPrefsEx::GetInt("StartUp"), 4) << "two more scene starts";
     EXPECT_EQ(PlayerPrefsEx::GetInt("FastItemCount"), 1) << "the first-launch grant is not repeated";
@@ -145,7 +145,7 @@ TEST_F(CuberunProcess, AReachedStageLeadsStraightIntoThePlayScene)
     PlayerPrefsEx::SetInt("ForwordStage", 4);
     Engine::PlayerPrefs::Close();
     const RunResult run = _Run("--headless --frames 60 --data-dir " + data.path().string());
-    EXPECT_NE(run.output.find("GameScene: this scene has no layout in this build yet"), std::string::npos)
+    EXPECT_NE(run.output.find("GameScene.Initalize"), std::string::npos)
         << run.output;
 }
 

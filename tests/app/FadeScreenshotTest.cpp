@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -61,9 +62,9 @@ void _ExpectPartialWhiteCover(const Shot& shot)
 {
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 1136);
-    // With a fixed step of 1/60 s the 0.25 s fade-out starts in frame 1 and
-    // is about half way at frame 8: a white cover at partial opacity over
-    // the black scene, the same all over the screen.
+    // With a fixed step of 1/60 s and the master-data cache in place, the
+    // 0.25 s fade-out is under way at frame 8: a white cover at partial
+    // opacity over the black scene, the same all over the screen.
     const int centre = shot.Red(320, 568);
     EXPECT_GT(centre, 60);
     EXPECT_LT(centre, 200);
@@ -72,20 +73,34 @@ void _ExpectPartialWhiteCover(const Shot& shot)
     }
 }
 
+/// A data folder after one whole first boot, so the master-data cache is in
+/// place and the boot's fade starts in the first frames.
+void _PrimeDataFolder(const TestSupport::TempFolder& folder)
+{
+    ASSERT_EQ(_RunCuberun("--headless --fixed-dt --frames 120 --data-dir " + (folder.path() / "data").string()), 0);
+}
+
 TEST(FadeScreenshot, WindowShowsThePartialWhiteCoverDuringTheBootFade)
 {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display: run the suite through scripts/test (Xvfb) to see the window";
     }
     TestSupport::TempFolder folder;
+    _PrimeDataFolder(folder);
     _ExpectPartialWhiteCover(_Take(folder, 8, false));
-    const Shot covered = _Take(folder, 40, false);
-    EXPECT_EQ(covered.Red(320, 568), 0) << "the opening fades in and the cover is gone";
+    // Later the opening has revealed itself: no even cover any more.
+    const Shot opened = _Take(folder, 40, false);
+    bool uneven = false;
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{639, 1135}, std::pair{100, 900}, std::pair{320, 300}}) {
+        uneven = uneven || std::abs(opened.Red(x, y) - opened.Red(320, 568)) > 8;
+    }
+    EXPECT_TRUE(uneven) << "the scene shows through once the fade is over";
 }
 
 TEST(FadeScreenshot, HeadlessRunDrawsTheSameCover)
 {
     TestSupport::TempFolder folder;
+    _PrimeDataFolder(folder);
     _ExpectPartialWhiteCover(_Take(folder, 8, true));
 }
 
