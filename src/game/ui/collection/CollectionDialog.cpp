@@ -191,40 +191,47 @@ bool CollectionDialog::_IsBuied(bool cube, int id)
     return PlayerPrefsEx::GetInt(GameConfig::KeyName(cube ? Key::BuiedCubeItem : Key::BuiedBgItem, id), 0) == 1;
 }
 
-void CollectionDialog::RefreshState()
+int CollectionDialog::_Cost(bool cube, int id) const
 {
-    const int point = StoredPoint();
-    int cheapestLocked = std::numeric_limits<int>::max();
-    const auto refresh = [&](std::vector<Engine::Ref<CubicItemButton>>& cells, bool cube, auto costOf) {
-        for (const auto& cell : cells) {
-            if (!cell) {
-                continue;
-            }
-            const int cost = costOf(cell->id);
-            if (_IsBuied(cube, cell->id)) {
-                cell->SetState(CubicItemButton::State::Buied);
-                continue;
-            }
-            cheapestLocked = std::min(cheapestLocked, cost);
-            cell->SetState(point >= cost ? CubicItemButton::State::Buiable : CubicItemButton::State::UnBuy);
-        }
-    };
-    refresh(buttonCubeList, true, [this](int id) {
+    if (cube) {
         for (const auto* model : cubeModelList) {
             if (model->id == id) {
                 return model->cost;
             }
         }
-        return std::numeric_limits<int>::max();
-    });
-    refresh(buttonBgList, false, [this](int id) {
+    } else {
         for (const auto* model : bgModelList) {
             if (model->id == id) {
                 return model->cost;
             }
         }
-        return std::numeric_limits<int>::max();
-    });
+    }
+    return -1;
+}
+
+void CollectionDialog::RefreshState()
+{
+    const int point = StoredPoint();
+    int cheapestLocked = std::numeric_limits<int>::max();
+    const auto refresh = [&](const std::vector<Engine::Ref<CubicItemButton>>& cells, bool cube) {
+        for (const auto& cell : cells) {
+            if (!cell) {
+                continue;
+            }
+            if (_IsBuied(cube, cell->id)) {
+                cell->SetState(CubicItemButton::State::Buied);
+                continue;
+            }
+            const int cost = _Cost(cube, cell->id);
+            const bool affordable = cost >= 0 && point >= cost;
+            if (cost >= 0) {
+                cheapestLocked = std::min(cheapestLocked, cost);
+            }
+            cell->SetState(affordable ? CubicItemButton::State::Buiable : CubicItemButton::State::UnBuy);
+        }
+    };
+    refresh(buttonCubeList, true);
+    refresh(buttonBgList, false);
     if (cheapestLocked != std::numeric_limits<int>::max() && point < cheapestLocked) {
         Engine::Log::Info("CollectionDialog: " + std::to_string(point) + " points unlock nothing yet (cheapest "
             + std::to_string(cheapestLocked) + ")");
@@ -337,16 +344,7 @@ void CollectionDialog::_OnClickItem(bool cube, int id)
         }
         return;
     }
-    int cost = -1;
-    if (cube) {
-        for (const auto* model : cubeModelList) {
-            cost = model->id == id ? model->cost : cost;
-        }
-    } else {
-        for (const auto* model : bgModelList) {
-            cost = model->id == id ? model->cost : cost;
-        }
-    }
+    const int cost = _Cost(cube, id);
     if (cost < 0) {
         Engine::Log::Warning("CollectionDialog: no design " + std::to_string(id) + " to buy");
         return;

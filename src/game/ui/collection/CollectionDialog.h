@@ -112,6 +112,8 @@ private:
     void _OnClickItem(bool cube, int id);
     void _Buy(bool cube, int id, int cost);
     static bool _IsBuied(bool cube, int id);
+    // The price of a design of the loaded table; -1 for an unknown id.
+    int _Cost(bool cube, int id) const;
     static void _SetPointText(Engine::Text& text, int point);
 
     bool cubeListShown = true;
