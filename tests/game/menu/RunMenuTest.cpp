@@ -35,8 +35,13 @@ protected:
         Engine::AdNetwork::ResetForTests();
         Engine::SceneRegistry::Register("GameScene", [this] {
             scene = &PlaySceneLayout::Build();
-            Engine::GameObject* menuButton = Engine::World::Current().Find("MenuButton");
-            menu = &MenuLayout::BuildRunMenu(*scene, menuButton);
+            // The play layout adds the in-run menu itself once it is wired
+            // there; until then it is added here the same way.
+            menu = Engine::World::Current().FindObjectOfType<MenuContainer>();
+            if (!menu) {
+                Engine::GameObject* menuButton = Engine::World::Current().Find("MenuButton");
+                menu = &MenuLayout::BuildRunMenu(*scene, menuButton);
+            }
         });
     }
     void TearDown() override
