@@ -3,8 +3,6 @@
 // chosen frame of a fixed-step run, and its pixels checked for what must be
 // on screen. The pictures are kept under test-pictures/ for a look.
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -133,8 +132,8 @@ protected:
         stbi_image_free(data);
         const auto keep = std::filesystem::path(CUBERUN_BINARY_DIR) / "test-pictures";
         std::filesystem::create_directories(keep);
-        std::filesystem::copy_file(png, keep / ("play_" + name + ".png"),
-            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            png, keep / ("play_" + name + ".png"), std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(shot.width, 640);
         EXPECT_EQ(shot.height, 1136);
         EXPECT_GT(shot.Colours(), 60) << name << " is not a blank or flat picture";

@@ -62,7 +62,10 @@ std::string MapJson(const std::vector<std::string>& rows)
         + "\"image\":\"cube.png\",\"imagewidth\":256,\"imageheight\":32,\"margin\":0,\"spacing\":0}]}";
 }
 
-std::string Cells(int count, char cell) { return std::string(static_cast<size_t>(count), cell); }
+std::string Cells(int count, char cell)
+{
+    return std::string(static_cast<size_t>(count), cell);
+}
 
 // A flat road of 30 columns, the goal its last cube.
 const std::vector<std::string> FlatMap{
@@ -186,8 +189,7 @@ protected:
     }
     bool RetryOffered() const
     {
-        const Engine::Button* button
-            = panel().retryButton->retryButton->gameObject().GetComponent<Engine::Button>();
+        const Engine::Button* button = panel().retryButton->retryButton->gameObject().GetComponent<Engine::Button>();
         return panel().gameObject().activeInHierarchy() && panel().enableTimeCount && button->IsInteractable();
     }
     // The start telop's caption as far as it has been written out.
@@ -254,8 +256,8 @@ TEST_F(PlayFlowTest, ClearFlowsThroughTheInterstitialAndTheSlowJumpIntoTheNextSt
     startTelop.clear();
     ASSERT_TRUE(UntilState(State::Idle, 900)) << Names(states);
     EXPECT_EQ(StartTelopText(), "Stage6");
-    const std::vector<State> expected{State::Start, State::Idle, State::Clear, State::Pause, State::Slow,
-        State::Load, State::SeamlessStart, State::Idle};
+    const std::vector<State> expected{State::Start, State::Idle, State::Clear, State::Pause, State::Slow, State::Load,
+        State::SeamlessStart, State::Idle};
     EXPECT_EQ(states, expected);
     EXPECT_EQ(world->sceneLoadCount(), loads) << "the next stage began in the same scene";
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
@@ -347,7 +349,8 @@ TEST_F(PlayFlowTest, ContinueByVideoResumesTenColumnsBackOnTheLiftedRunwayAndThe
     }
 
     ASSERT_TRUE(UntilState(State::Clear, 1800)) << "the resumed run reaches the goal on the level road";
-    const std::vector<State> expected{State::Start, State::Idle, State::Failed, State::Start, State::Idle, State::Clear};
+    const std::vector<State> expected{
+        State::Start, State::Idle, State::Failed, State::Start, State::Idle, State::Clear};
     EXPECT_EQ(states, expected);
     EXPECT_EQ(StageInfo::Instance().GetScore(1), 100);
 }

@@ -59,11 +59,7 @@ protected:
         return done() ? limit : -1;
     }
 
-    template <typename T>
-    T* Find() const
-    {
-        return world->FindObjectOfType<T>();
-    }
+    template <typename T> T* Find() const { return world->FindObjectOfType<T>(); }
 
     std::string SceneName() const { return world->activeSceneName(); }
 

@@ -131,8 +131,18 @@ TEST_F(OpeningSceneTest, StepsFollowEachOtherWithTheirTimesCaptionsAndCameraMove
         int from;
         float seconds;
     } waits[] = {
-        {1, 0.25f}, {3, 0.25f}, {4, 0.75f}, {5, 0.25f}, {6, 0.5f}, {8, 1.25f}, {9, 0.25f}, {10, 0.5625f},
-        {11, 0.25f}, {12, 0.5f}, {13, 0.5f}, {14, 2.0f},
+        {1, 0.25f},
+        {3, 0.25f},
+        {4, 0.75f},
+        {5, 0.25f},
+        {6, 0.5f},
+        {8, 1.25f},
+        {9, 0.25f},
+        {10, 0.5625f},
+        {11, 0.25f},
+        {12, 0.5f},
+        {13, 0.5f},
+        {14, 2.0f},
     };
     for (const auto& wait : waits) {
         const float took = static_cast<float>(first.at(wait.from + 1) - first.at(wait.from)) * Frame;

@@ -220,11 +220,12 @@ Engine::Task OpeningScene::_Sequence()
     if (cameraRoot) {
         Engine::Ref<Framework::AnimationObserver> runner(player);
         Engine::Transform* rig = cameraRoot;
-        Engine::Tweens::LocalMove(*cameraRoot, Vector3(3.0f, CameraInitialOffsetY, 11.0f), 2.0f).OnUpdate([rig, runner] {
-            if (Framework::AnimationObserver* live = runner.Get()) {
-                rig->LookAt(live->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
-            }
-        });
+        Engine::Tweens::LocalMove(*cameraRoot, Vector3(3.0f, CameraInitialOffsetY, 11.0f), 2.0f)
+            .OnUpdate([rig, runner] {
+                if (Framework::AnimationObserver* live = runner.Get()) {
+                    rig->LookAt(live->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+                }
+            });
     }
     co_await Engine::Seconds(0.5f);
 
