@@ -1,5 +1,6 @@
 #include "game/scene/opening/OpeningScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -195,6 +196,34 @@ TEST_F(OpeningSceneTest, CharacterRunsAwayWhileTheCameraFollowsIt)
     const Vector3 toTarget = glm::normalize(target - scene.cameraRoot->position());
     const Vector3 forward = scene.cameraRoot->forward();
     EXPECT_GT(glm::dot(toTarget, forward), 0.999f);
+}
+
+TEST_F(OpeningSceneTest, CharacterLiesOnTheRoadSitsUpTurnsBackAndRunsOff)
+{
+    OpeningScene& scene = Start();
+    Engine::Transform* model = scene.player->transform().Find("PlayerModel");
+    ASSERT_NE(model, nullptr) << "the runner's model is the character";
+    // How far the model's up axis leans from the vertical, and which way
+    // its front faces along the road.
+    const auto lean = [model] { return glm::degrees(std::acos(glm::dot(model->up(), Vector3(0, 1, 0)))); };
+    const auto facing = [model] { return model->forward().z; };
+    Step(1);
+    EXPECT_GT(lean(), 60.0f) << "asleep on the road";
+    ASSERT_GE(StepUntil([&] { return scene.sequenceStep() >= 3; }, 600), 0);
+    EXPECT_LT(lean(), 5.0f) << "up after \"wakeup\"";
+    EXPECT_GT(facing(), 0.9f) << "facing the camera";
+    ASSERT_GE(StepUntil([&] { return scene.sequenceStep() >= 8; }, 600), 0);
+    EXPECT_LT(facing(), -0.9f) << "looking back down the road after \"turn\"";
+    ASSERT_GE(StepUntil([&] { return scene.sequenceStep() >= 13; }, 600), 0);
+    EXPECT_GT(facing(), 0.8f) << "running away from the collapse";
+    Engine::Transform* leg = model->Find("LegL");
+    ASSERT_NE(leg, nullptr);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(1);
+        widest = std::max(widest, std::abs(glm::degrees(glm::angle(leg->localRotation))));
+    }
+    EXPECT_GT(widest, 20.0f) << "legs swing while it runs";
 }
 
 // The collapse: one cube per frame at most, cube k no earlier than 0.35 k
