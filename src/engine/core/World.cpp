@@ -113,26 +113,19 @@ void World::StartTask(Task task) { taskRunner->Start(nullptr, std::move(task)); 
 template <typename Hook>
 void World::_ForEachComponent(Hook&& hook)
 {
-    // Snapshot by handle: objects made during the pass wait for the next
-    // frame, objects destroyed during it are skipped.
-    std::vector<Ref<GameObject>> snapshot;
-    snapshot.reserve(objects.size());
-    for (auto& object : objects) {
-        snapshot.emplace_back(object.get());
-    }
-    std::vector<Ref<Component>> components;
-    for (auto& ref : snapshot) {
-        GameObject* object = ref.Get();
-        if (!object || object->destroyRequested() || !object->activeInHierarchy()) {
+    // Objects and components are only ever removed at the end of the frame,
+    // so plain indices stay valid through a pass. Objects and components
+    // made during the pass are appended and wait for the next frame.
+    const size_t objectCount = objects.size();
+    for (size_t i = 0; i < objectCount; ++i) {
+        GameObject* object = objects[i].get();
+        if (object->destroyRequested() || !object->activeInHierarchy()) {
             continue;
         }
-        components.clear();
-        for (auto& c : object->components) {
-            components.emplace_back(c.get());
-        }
-        for (auto& cref : components) {
-            Component* c = cref.Get();
-            if (c && c->enabled && !c->destroyRequested && object->activeInHierarchy()) {
+        const size_t componentCount = object->components.size();
+        for (size_t k = 0; k < componentCount; ++k) {
+            Component* c = object->components[k].get();
+            if (c->enabled && !c->destroyRequested && object->activeInHierarchy()) {
                 hook(*c);
             }
         }
