@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,11 @@ struct LastStage {
     int next;
 };
 
+void PrintTo(const LastStage& c, std::ostream* out)
+{
+    *out << "stage " << c.stage;
+}
+
 class PlayFlowLastStageTest : public PlayFlowTest, public ::testing::WithParamInterface<LastStage> { };
 
 TEST_P(PlayFlowLastStageTest, GoalLabelAndNextStage)
@@ -302,7 +308,8 @@ TEST_P(PlayFlowLastStageTest, GoalLabelAndNextStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PlayFlowLastStageTest,
-    ::testing::Values(LastStage{128, "129", 129}, LastStage{129, "Max", 130}, LastStage{130, nullptr, 130}));
+    ::testing::Values(LastStage{128, "129", 129}, LastStage{129, "Max", 130}, LastStage{130, nullptr, 130}),
+    [](const ::testing::TestParamInfo<LastStage>& tested) { return "Stage" + std::to_string(tested.param.stage); });
 
 TEST_F(PlayFlowTest, ContinueByVideoResumesTenColumnsBackOnTheLiftedRunwayAndTheRunGoesOnToTheGoal)
 {

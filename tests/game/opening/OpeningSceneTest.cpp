@@ -275,7 +275,10 @@ TEST_P(OpeningCubeFallTest, CubeKFallsNoEarlierThanItsTimeAndAtMostOnePerFrame)
     EXPECT_EQ(SceneName(), "GameScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, OpeningCubeFallTest, ::testing::Values(1.0f / 60.0f, 0.1f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(FrameTimes, OpeningCubeFallTest, ::testing::Values(1.0f / 60.0f, 0.1f, 0.5f),
+    [](const ::testing::TestParamInfo<float>& tested) {
+        return "Step" + std::to_string(static_cast<int>(tested.param * 1000.0f + 0.5f)) + "ms";
+    });
 
 TEST_F(OpeningSceneTest, FallenCubesKeepFallingUnseenAndStayOutOfThePool)
 {
