@@ -1,5 +1,7 @@
 #include "engine/ads/BannerView.h"
 
+#include "engine/ads/AdLoading.h"
+
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
@@ -16,22 +18,19 @@ std::shared_ptr<BannerView> BannerView::Create(std::string unitId, AdSize size, 
     return banner;
 }
 
-void BannerView::LoadAd()
+void BannerView::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+
+void BannerView::_FinishLoad(const std::string& error)
 {
-    std::weak_ptr<BannerView> self = weak_from_this();
-    const std::string error = AdNetwork::NextLoadError();
-    AdNetwork::Post(AdNetwork::config().loadSeconds, [self, error] {
-        auto banner = self.lock();
-        if (!banner || banner->destroyed) {
-            return;
-        }
-        if (error.empty()) {
-            banner->isLoaded = true;
-            banner->OnBannerAdLoaded();
-        } else {
-            banner->OnBannerAdLoadFailed(error);
-        }
-    });
+    if (destroyed) {
+        return;
+    }
+    if (error.empty()) {
+        isLoaded = true;
+        OnBannerAdLoaded();
+    } else {
+        OnBannerAdLoadFailed(error);
+    }
 }
 
 void BannerView::Destroy()

@@ -1,5 +1,7 @@
 #include "engine/ads/InterstitialAd.h"
 
+#include "engine/ads/AdLoading.h"
+
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
@@ -9,22 +11,19 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unitId)
     return std::shared_ptr<InterstitialAd>(new InterstitialAd(std::move(unitId)));
 }
 
-void InterstitialAd::LoadAd()
+void InterstitialAd::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+
+void InterstitialAd::_FinishLoad(const std::string& error)
 {
-    std::weak_ptr<InterstitialAd> self = weak_from_this();
-    const std::string error = AdNetwork::NextLoadError();
-    AdNetwork::Post(AdNetwork::config().loadSeconds, [self, error] {
-        auto ad = self.lock();
-        if (!ad || ad->destroyed) {
-            return;
-        }
-        if (error.empty()) {
-            ad->isLoaded = true;
-            ad->OnAdLoaded();
-        } else {
-            ad->OnAdFailedToLoad(error);
-        }
-    });
+    if (destroyed) {
+        return;
+    }
+    if (error.empty()) {
+        isLoaded = true;
+        OnAdLoaded();
+    } else {
+        OnAdFailedToLoad(error);
+    }
 }
 
 void InterstitialAd::Show()

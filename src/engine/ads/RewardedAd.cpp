@@ -1,5 +1,7 @@
 #include "engine/ads/RewardedAd.h"
 
+#include "engine/ads/AdLoading.h"
+
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
@@ -9,22 +11,19 @@ std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unitId)
     return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(unitId)));
 }
 
-void RewardedAd::LoadAd()
+void RewardedAd::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+
+void RewardedAd::_FinishLoad(const std::string& error)
 {
-    std::weak_ptr<RewardedAd> self = weak_from_this();
-    const std::string error = AdNetwork::NextLoadError();
-    AdNetwork::Post(AdNetwork::config().loadSeconds, [self, error] {
-        auto ad = self.lock();
-        if (!ad || ad->destroyed) {
-            return;
-        }
-        if (error.empty()) {
-            ad->isLoaded = true;
-            ad->OnAdLoaded();
-        } else {
-            ad->OnAdFailedToLoad(error);
-        }
-    });
+    if (destroyed) {
+        return;
+    }
+    if (error.empty()) {
+        isLoaded = true;
+        OnAdLoaded();
+    } else {
+        OnAdFailedToLoad(error);
+    }
 }
 
 void RewardedAd::Show()
