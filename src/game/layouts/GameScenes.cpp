@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "game/layouts/PendingSceneRoot.h"
 #include "game/layouts/opening/OpeningSceneLayout.h"
 #include "game/layouts/play/PlaySceneLayout.h"
 #include "game/layouts/stageselect/StageSelectLayout.h"
