@@ -229,8 +229,9 @@ void StageSelectScene::OnClick(int stage)
 
 void StageSelectScene::_StartStage(int stage)
 {
-    if (Framework::SceneManager::Instance().IsFading()) {
-        // A second tap during the fade would queue another load.
+    if (Framework::SceneManager::Instance().step == Framework::SceneManager::Step::FadeOut) {
+        // A stage is already on its way: a second tap during the fade-out
+        // would change the current stage under it.
         return;
     }
     StageInfo::Instance().SetCurrentStage(stage);
