@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "framework/data/LocalizeManager.h"
 #include "framework/scene/SceneBase.h"
-#include "framework/ui/dialog/DialogManager.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/ui/dialog/DialogManager.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/model/StageInfo.h"
@@ -61,13 +61,14 @@ protected:
     // gone.
     bool SceneShown(const std::string& name)
     {
-        const bool shown = StepUntil(
-                               [this, &name] {
-                                   auto* root = Find<Client::Framework::SceneBase>();
-                                   return SceneName() == name && root && root->started &&
-                                       !SceneManager::Instance().IsFading();
-                               },
-                               6000) >= 0;
+        const bool shown
+            = StepUntil(
+                  [this, &name] {
+                      auto* root = Find<Client::Framework::SceneBase>();
+                      return SceneName() == name && root && root->started && !SceneManager::Instance().IsFading();
+                  },
+                  6000)
+            >= 0;
         EXPECT_TRUE(shown) << "waiting for " << name << ", in " << SceneName();
         if (!shown) {
             for (const std::string& line : log->Texts()) {
@@ -83,9 +84,12 @@ protected:
         if (!SceneShown("StageSelectScene")) {
             return nullptr;
         }
-        StepUntil([this] {
-            return Find<StageSelectScene>() && Find<StageSelectScene>()->built && !SceneManager::Instance().IsFading();
-        }, 600);
+        StepUntil(
+            [this] {
+                return Find<StageSelectScene>() && Find<StageSelectScene>()->built
+                    && !SceneManager::Instance().IsFading();
+            },
+            600);
         return Find<StageSelectScene>();
     }
     static void ExpectFirstStageClearedAndSecondHighlighted(StageSelectScene& scene)
@@ -114,9 +118,11 @@ TEST_F(FirstSessionTest, OpeningStageOneStageSelectAndBackSurviveARestart)
     bot.DontDestroyOnLoad();
     bot.AddComponent<AutoplayBot>();
     ASSERT_GE(StepUntil([] { return StageInfo::Instance().GetCurrentStage() == 2; }, 6000), 0);
-    ASSERT_GE(StepUntil([this] {
-        return Find<GameScene>() && Find<GameScene>()->currentState() == GameScene::State::Idle;
-    }, 3000), 0) << "stage 2 follows without a scene change";
+    ASSERT_GE(
+        StepUntil(
+            [this] { return Find<GameScene>() && Find<GameScene>()->currentState() == GameScene::State::Idle; }, 3000),
+        0)
+        << "stage 2 follows without a scene change";
     bot.Destroy();
     Step();
     EXPECT_EQ(StageInfo::Instance().GetForwordStage(), 2);
@@ -144,9 +150,11 @@ TEST_F(FirstSessionTest, OpeningStageOneStageSelectAndBackSurviveARestart)
     ASSERT_TRUE(SceneShown("GameScene")) << "a player who has played goes straight to the run";
     EXPECT_EQ(StageInfo::Instance().GetCurrentStage(), 1);
     EXPECT_EQ(StageInfo::Instance().GetForwordStage(), 2);
-    ASSERT_GE(StepUntil([this] {
-        return Find<GameScene>() && Find<GameScene>()->currentState() == GameScene::State::Idle;
-    }, 3000), 0) << "the run of stage 1 starts";
+    ASSERT_GE(
+        StepUntil(
+            [this] { return Find<GameScene>() && Find<GameScene>()->currentState() == GameScene::State::Idle; }, 3000),
+        0)
+        << "the run of stage 1 starts";
     menuButton = world->Find("MenuButton");
     ASSERT_NE(menuButton, nullptr);
     Click(*menuButton);

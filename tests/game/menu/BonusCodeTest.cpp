@@ -25,9 +25,12 @@ TEST_F(BonusCodeTest, OnlyTheConfiguredFourDigitsMatch)
         std::string entered;
         bool matches;
     };
-    const std::vector<Case> cases{{"0427", true}, {"0428", false}, {"1427", false}, {"427", false},
-        {"04270", false}, {" 0427", false}, {"0427 ", false}, {"04 27", false}, {"04a7", false},
-        {"０４２７", false}, {"", false}, {std::string("04\0" "27", 5), false}};
+    const std::vector<Case> cases{{"0427", true}, {"0428", false}, {"1427", false}, {"427", false}, {"04270", false},
+        {" 0427", false}, {"0427 ", false}, {"04 27", false}, {"04a7", false}, {"０４２７", false}, {"", false},
+        {std::string("04\0"
+                     "27",
+             5),
+            false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("[" + c.entered + "]");
         EXPECT_EQ(BonusCode::Matches(c.entered), c.matches);

@@ -1,3 +1,5 @@
+#include "game/ui/menu/MenuDialog.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,6 @@
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/dialog/DialogManager.h"
-#include "game/ui/menu/MenuDialog.h"
 #include "tests/game/stageselect/ScreenWorld.h"
 
 namespace {
@@ -161,8 +162,8 @@ TEST_F(MenuDialogTest, WrongBonusCodesChangeNothing)
 {
     Engine::Settings::Set("BonusCode", "2468");
     Open();
-    for (const std::string& code : {std::string("2469"), std::string(" 2468"), std::string("24 68"),
-             std::string("24x8"), std::string("")}) {
+    for (const std::string& code :
+        {std::string("2469"), std::string(" 2468"), std::string("24 68"), std::string("24x8"), std::string("")}) {
         SCOPED_TRACE("[" + code + "]");
         EnterCode(code);
         EXPECT_EQ(OkDialogText(), std::make_pair(std::string("エラー"), std::string("IDが違います")));
@@ -205,8 +206,8 @@ TEST_F(MenuDialogTest, OwnFormIsFilledAndEscaped)
     Open();
     log->Clear();
     Press(3);
-    EXPECT_TRUE(log->Has("OpenURL (headless, not opened): https://menu.example.test/f?android/" +
-        Engine::Application::version() + "/id%3F%3D1"));
+    EXPECT_TRUE(log->Has("OpenURL (headless, not opened): https://menu.example.test/f?android/"
+        + Engine::Application::version() + "/id%3F%3D1"));
 }
 
 } // namespace

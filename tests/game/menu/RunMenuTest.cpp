@@ -148,7 +148,6 @@ TEST_F(RunMenuTest, RetryAndStageSelectAskFirst)
             arrived = world->activeSceneName() == c.scene;
         }
         EXPECT_TRUE(arrived);
-
     }
 }
 

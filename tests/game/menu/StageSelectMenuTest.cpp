@@ -34,7 +34,8 @@ class StageSelectMenuTest : public ScreenTest::ScreenWorld {
 protected:
     // The first launch's defaults are written when the scene starts, so
     // `before` sets what a test needs after that and before the panel opens.
-    void Open(int forward = 3, const std::function<void()>& before = [] {})
+    void Open(
+        int forward = 3, const std::function<void()>& before = [] {})
     {
         SetForward(forward);
         ASSERT_TRUE(Enter());
@@ -46,7 +47,10 @@ protected:
     }
     Engine::Text& Label(Type type) { return *menu->buttonList.at(static_cast<std::size_t>(type)); }
     // Taps the panel's button of `type` where a player would.
-    void Tap(Type type) { Click(*Label(type).gameObject().transform().parent()->gameObject().GetComponent<Engine::RectTransform>()); }
+    void Tap(Type type)
+    {
+        Click(*Label(type).gameObject().transform().parent()->gameObject().GetComponent<Engine::RectTransform>());
+    }
     std::string OpenedURL() const
     {
         std::string url;
@@ -132,9 +136,9 @@ TEST_F(StageSelectMenuTest, TogglesFlipTheirStoredFlagAndLabelAndSurviveARestart
     EXPECT_EQ(Label(Type::Blood).text,
         localize.GetText("STAGE_SELECT_MENU_BLOOD", Pref(Key::BloodEffectOff) == 1 ? "OFF" : "ON"));
     EXPECT_EQ(Label(Type::InputType).text,
-        localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE", Pref(Key::InputArrowType) == 1
-                ? localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_ARROW")
-                : localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_CIRCLE")));
+        localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE",
+            Pref(Key::InputArrowType) == 1 ? localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_ARROW")
+                                           : localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_CIRCLE")));
 
     RestartProcess();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -200,8 +204,9 @@ TEST_F(StageSelectMenuTest, FeedbackFormFollowsTheLanguageAndEscapesItsValues)
         LocalizeManager::Instance().SetLanguage(c.language);
         log->Clear();
         WebPages::OpenFeedbackForm();
-        EXPECT_EQ(OpenedURL(), "https://forms.example.test/" + c.form + "?d=android&v=" + WebPages::Escape(version) +
-                "&u=a%20b%26admin%3D1%23x");
+        EXPECT_EQ(OpenedURL(),
+            "https://forms.example.test/" + c.form + "?d=android&v=" + WebPages::Escape(version)
+                + "&u=a%20b%26admin%3D1%23x");
     }
     // Through the panel's button, and the store page next to it.
     Engine::Settings::Set("StoreURL", "https://store.example.test/app");

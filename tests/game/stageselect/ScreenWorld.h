@@ -37,7 +37,8 @@ protected:
         _ResetProcess();
         Client::Game::GameStartup::Install();
         Engine::Input::Reset();
-        Engine::SceneRegistry::Register("StageSelectScene", [this] { stage = Client::Game::StageSelectLayout::Build(); });
+        Engine::SceneRegistry::Register(
+            "StageSelectScene", [this] { stage = Client::Game::StageSelectLayout::Build(); });
         for (const char* name : {"GameScene", "ZombieScene", "TitleScene", "BootScene"}) {
             Engine::SceneRegistry::Register(name, [name] { Engine::GameObject::Create(std::string("Marker") + name); });
         }

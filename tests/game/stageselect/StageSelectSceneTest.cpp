@@ -35,12 +35,21 @@ protected:
         }
         return frames;
     }
-    StageFrameContainer& FrameOf(int stageNumber) { return *scene().frames().at(static_cast<std::size_t>(stageNumber - 1)); }
+    StageFrameContainer& FrameOf(int stageNumber)
+    {
+        return *scene().frames().at(static_cast<std::size_t>(stageNumber - 1));
+    }
     static Engine::Vector2 Anchored(Engine::Component& component)
     {
         return component.gameObject().GetComponent<Engine::RectTransform>()->anchoredPosition;
     }
-    float PageX(int page) { return scene().pageList.at(static_cast<std::size_t>(page))->GetComponent<Engine::RectTransform>()->anchoredPosition.x; }
+    float PageX(int page)
+    {
+        return scene()
+            .pageList.at(static_cast<std::size_t>(page))
+            ->GetComponent<Engine::RectTransform>()
+            ->anchoredPosition.x;
+    }
     bool Highlighted(StageFrameContainer& frame) { return frame.forwordFrame->activeSelf(); }
 };
 
@@ -54,9 +63,8 @@ TEST_F(StageSelectSceneTest, PagesArrowsAndTheOpeningPageFollowTheForwardStage)
         bool right;
     };
     // 0 is a fresh install: it reads, and is stored, as stage 1.
-    const std::vector<Case> cases{
-        {0, 1, 1, false, false}, {1, 1, 1, false, false}, {30, 30, 1, false, false}, {31, 31, 2, true, false},
-        {61, 61, 3, true, false}};
+    const std::vector<Case> cases{{0, 1, 1, false, false}, {1, 1, 1, false, false}, {30, 30, 1, false, false},
+        {31, 31, 2, true, false}, {61, 61, 3, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("forward " + std::to_string(c.stored));
         SetForward(c.stored);

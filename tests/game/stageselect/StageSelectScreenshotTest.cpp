@@ -14,7 +14,7 @@ namespace {
 
 using Client::Game::Model::StageInfo;
 
-class StageSelectScreenshotTest : public ScreenTest::ScreenWorld {};
+class StageSelectScreenshotTest : public ScreenTest::ScreenWorld { };
 
 Engine::RectF Bounds(Engine::Component& component)
 {
@@ -47,10 +47,12 @@ TEST_F(StageSelectScreenshotTest, TwoPagesInJapaneseAtRestAndMidSlide)
 
     // Sliding back to the first page: both pages are on screen.
     Click(*stage.leftButton);
-    ASSERT_TRUE(StepUntil([&scene] {
-        const float x = scene.pageList[0]->GetComponent<Engine::RectTransform>()->anchoredPosition.x;
-        return x > -330.0f;
-    }, 60));
+    ASSERT_TRUE(StepUntil(
+        [&scene] {
+            const float x = scene.pageList[0]->GetComponent<Engine::RectTransform>()->anchoredPosition.x;
+            return x > -330.0f;
+        },
+        60));
     const ScreenTest::Picture sliding = ScreenTest::Render(*world, "stage_select_sliding_ja.png");
     const Engine::RectF first = Bounds(*scene.frames().at(4));
     const Engine::RectF last = Bounds(forward);

@@ -25,7 +25,8 @@ protected:
     bool EnterTitle()
     {
         world->LoadSceneImmediately("TitleScene");
-        return StepUntil([this] { return title.scene && title.scene->started && !SceneManager::Instance().IsFading(); });
+        return StepUntil(
+            [this] { return title.scene && title.scene->started && !SceneManager::Instance().IsFading(); });
     }
 
     TitleLayout::References title;

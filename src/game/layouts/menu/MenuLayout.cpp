@@ -16,8 +16,8 @@
 #include "framework/ui/observers/AnimationObserver.h"
 #include "game/layouts/menu/RunMenuBinding.h"
 #include "game/layouts/menu/UiBuilder.h"
-#include "game/ui/menu/MenuLabels.h"
 #include "game/scene/play/GameScene.h"
+#include "game/ui/menu/MenuLabels.h"
 
 namespace Client::Game {
 
@@ -89,7 +89,8 @@ StageSelectMenuContainer& MenuLayout::BuildStageSelectMenu(Transform& parent, Me
     auto& menu = holder.AddComponent<StageSelectMenuContainer>();
 
     // The closed panel's hint, under the screen's menu button.
-    GameObject& report = UiBuilder::Node("ReportText", holder.transform(), {1.0f, 0.0f}, {-80.0f, 40.0f}, {150.0f, 40.0f});
+    GameObject& report
+        = UiBuilder::Node("ReportText", holder.transform(), {1.0f, 0.0f}, {-80.0f, 40.0f}, {150.0f, 40.0f});
     menu.reportText = &UiBuilder::Label(report, "MENU", 26, UiBuilder::CaptionColor);
 
     GameObject& root = UiBuilder::Stretch("Root", holder.transform());
@@ -121,7 +122,8 @@ StageSelectMenuContainer& MenuLayout::BuildStageSelectMenu(Transform& parent, Me
         = _Row(menu, body, 5, top, "InputTypeButton", "", toggle, static_cast<int>(Type::InputType));
     labels[at(Type::Report)]
         = _Row(menu, body, 6, top, "ReportButton", "改善要望・バグ報告", link, static_cast<int>(Type::Report));
-    labels[at(Type::Review)] = _Row(menu, body, 7, top, "ReviewButton", "レビューする", link, static_cast<int>(Type::Review));
+    labels[at(Type::Review)]
+        = _Row(menu, body, 7, top, "ReviewButton", "レビューする", link, static_cast<int>(Type::Review));
 
     // The menu dialog's starter: more settings and the account line.
     const auto more = UiBuilder::MakeButton("MoreButton", body, {0.5f, 1.0f}, {0.0f, top - RowPitch * 8.0f},
@@ -135,7 +137,8 @@ StageSelectMenuContainer& MenuLayout::BuildStageSelectMenu(Transform& parent, Me
 
     labels[at(Type::GoToTitle)]
         = _Row(menu, body, 9, top, "GoToTitleButton", "タイトルへ", leave, static_cast<int>(Type::GoToTitle));
-    labels[at(Type::Cancel)] = _Row(menu, body, 10, top, "CancelButton", "閉じる", leave, static_cast<int>(Type::Cancel));
+    labels[at(Type::Cancel)]
+        = _Row(menu, body, 10, top, "CancelButton", "閉じる", leave, static_cast<int>(Type::Cancel));
     root.SetActive(false);
     return menu;
 }
@@ -167,12 +170,12 @@ MenuDialog& MenuLayout::BuildMenuDialog()
     dialog.scroll = &scroll;
     dialog.scrollRoot = &content;
 
-    dialog.userIdText = &UiBuilder::Label(
-        UiBuilder::Node("UserIdText", body, {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 36.0f}), "", 24,
-        UiBuilder::CaptionColor);
-    dialog.versionText = &UiBuilder::Label(
-        UiBuilder::Node("VersionText", body, {0.5f, 0.0f}, {0.0f, 85.0f}, {520.0f, 36.0f}), "", 24,
-        UiBuilder::CaptionColor);
+    dialog.userIdText
+        = &UiBuilder::Label(UiBuilder::Node("UserIdText", body, {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 36.0f}), "", 24,
+            UiBuilder::CaptionColor);
+    dialog.versionText
+        = &UiBuilder::Label(UiBuilder::Node("VersionText", body, {0.5f, 0.0f}, {0.0f, 85.0f}, {520.0f, 36.0f}), "", 24,
+            UiBuilder::CaptionColor);
     const auto close = UiBuilder::MakeButton("CloseButton", body, {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 56.0f},
         Color{0.55f, 0.25f, 0.3f, 1.0f}, "閉じる", 28);
     const Engine::Ref<MenuDialog> self(&dialog);
@@ -229,8 +232,9 @@ MenuContainer& MenuLayout::BuildRunMenu(GameScene& scene, GameObject* hiddenWhil
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const auto& [type, caption] = rows[row];
         const bool leaves = type == Type::Retry || type == Type::Zero || type == Type::StageSelect;
-        labels[at(type)] = _Row(menu, body, static_cast<int>(row), top, "Button" + std::to_string(static_cast<int>(type)),
-            caption, leaves ? leave : toggle, static_cast<int>(type));
+        labels[at(type)]
+            = _Row(menu, body, static_cast<int>(row), top, "Button" + std::to_string(static_cast<int>(type)), caption,
+                leaves ? leave : toggle, static_cast<int>(type));
     }
     // Written only when toggled, so it starts with the stored state here.
     if (labels[at(Type::ArrowDisp)]) {

@@ -42,9 +42,8 @@ GameObject& _BuildSheet(Transform* parent)
 GameObject& _BuildFrame(Transform* parent)
 {
     GameObject& frame = GameObject::Create("StageFrame", parent);
-    frame.AddComponent<Engine::RectTransform>().Set(
-        TopLeft, TopLeft, TopLeft, {0.0f, 0.0f}, {static_cast<float>(StageSelectScene::FrameWidth - 5),
-                                                      static_cast<float>(StageSelectScene::FrameHeight - 5)});
+    frame.AddComponent<Engine::RectTransform>().Set(TopLeft, TopLeft, TopLeft, {0.0f, 0.0f},
+        {static_cast<float>(StageSelectScene::FrameWidth - 5), static_cast<float>(StageSelectScene::FrameHeight - 5)});
     auto& container = frame.AddComponent<StageFrameContainer>();
     GameObject& highlight = UiBuilder::Stretch("ForwordFrame", frame.transform());
     UiBuilder::Panel(highlight, HighlightColor, 16);
@@ -117,9 +116,9 @@ StageSelectLayout::References StageSelectLayout::Build()
     scene.frameTemplate = Engine::Resources::LoadTemplate(StageFrameTemplateName);
 
     // Header: the account line, the fast items and the points.
-    scene.infomationText = &UiBuilder::Label(
-        UiBuilder::Node("InfomationText", root, {0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 40.0f}), "", 22,
-        UiBuilder::CaptionColor);
+    scene.infomationText
+        = &UiBuilder::Label(UiBuilder::Node("InfomationText", root, {0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 40.0f}), "",
+            22, UiBuilder::CaptionColor);
     UiBuilder::Label(UiBuilder::Node("Title", root, {0.5f, 1.0f}, {0.0f, -110.0f}, {600.0f, 70.0f}), "STAGE SELECT", 52,
         UiBuilder::AccentColor);
     GameObject& fastIcon = UiBuilder::Node("FastItemIcon", root, {0.0f, 1.0f}, {60.0f, -180.0f}, {44.0f, 44.0f});
@@ -129,9 +128,9 @@ StageSelectLayout::References StageSelectLayout::Build()
         Color::White(), Engine::Text::Alignment::MiddleLeft);
     GameObject& pointIcon = UiBuilder::Node("PointIcon", root, {1.0f, 1.0f}, {-190.0f, -180.0f}, {40.0f, 40.0f});
     UiBuilder::Picture(pointIcon, Color::White(), HudArt::Disc(40, HighlightColor));
-    scene.pointCounttext = &UiBuilder::Label(
-        UiBuilder::Node("PointCountText", root, {1.0f, 1.0f}, {-100.0f, -180.0f}, {130.0f, 44.0f}), "", 32,
-        Color::White(), Engine::Text::Alignment::MiddleLeft);
+    scene.pointCounttext
+        = &UiBuilder::Label(UiBuilder::Node("PointCountText", root, {1.0f, 1.0f}, {-100.0f, -180.0f}, {130.0f, 44.0f}),
+            "", 32, Color::White(), Engine::Text::Alignment::MiddleLeft);
 
     // The pages slide inside the content root; the pivots mark the shown
     // page and its neighbours one screen width apart.

@@ -42,8 +42,8 @@ TitleLayout::References TitleLayout::Build()
 
     UiBuilder::Label(UiBuilder::Node("GameTitle", root, {0.5f, 0.5f}, {0.0f, 260.0f}, {620.0f, 140.0f}), GameTitle, 110,
         Color::White());
-    UiBuilder::Label(UiBuilder::Node("SubTitle", root, {0.5f, 0.5f}, {0.0f, 170.0f}, {600.0f, 60.0f}), "ゾンビから逃げきれ！",
-        40, BloodRed);
+    UiBuilder::Label(UiBuilder::Node("SubTitle", root, {0.5f, 0.5f}, {0.0f, 170.0f}, {600.0f, 60.0f}),
+        "ゾンビから逃げきれ！", 40, BloodRed);
 
     GameObject& tap = UiBuilder::Node("TapToStart", root, {0.5f, 0.5f}, {0.0f, 90.0f}, {600.0f, 70.0f});
     tap.AddComponent<Engine::CanvasGroup>();

@@ -47,6 +47,9 @@ void StageFrameContainer::SetForword()
     }
 }
 
-void StageFrameContainer::OnClick() { onClicked(stageIndex); }
+void StageFrameContainer::OnClick()
+{
+    onClicked(stageIndex);
+}
 
 } // namespace Client::Game

@@ -29,7 +29,10 @@ using Framework::Core::PlayerPrefsEx;
 using Model::StageInfo;
 using Key = GameConfig::SaveKey;
 
-std::string _Name(Key key) { return std::string(GameConfig::KeyName(key)); }
+std::string _Name(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 
 Engine::RectTransform* _Rect(const Engine::Ref<Engine::GameObject>& object)
 {
@@ -57,13 +60,13 @@ int StageSelectScene::ReadForwardStage()
     int forward = stored;
     if (stored <= 0) {
         if (stored < 0) {
-            Engine::Log::Warning("StageSelectScene: stored forward stage " + std::to_string(stored) +
-                " is below 0; reading it as stage 1");
+            Engine::Log::Warning("StageSelectScene: stored forward stage " + std::to_string(stored)
+                + " is below 0; reading it as stage 1");
         }
         forward = 1;
     } else if (stored > StageInfo::MaxStage) {
-        Engine::Log::Warning("StageSelectScene: stored forward stage " + std::to_string(stored) + " is beyond stage " +
-            std::to_string(StageInfo::MaxStage) + "; reading it as the last stage");
+        Engine::Log::Warning("StageSelectScene: stored forward stage " + std::to_string(stored) + " is beyond stage "
+            + std::to_string(StageInfo::MaxStage) + "; reading it as the last stage");
         forward = StageInfo::MaxStage;
     }
     if (forward != stored) {
@@ -106,8 +109,8 @@ void StageSelectScene::Build()
 {
     auto& localize = Framework::Localizations::LocalizeManager::Instance();
     if (infomationText) {
-        infomationText->text =
-            localize.GetText("STAGE_SELECT_MENU_USERID", PlayerAccount::UserId(), PlayerAccount::Version());
+        infomationText->text
+            = localize.GetText("STAGE_SELECT_MENU_USERID", PlayerAccount::UserId(), PlayerAccount::Version());
     }
     if (fastItemCountText) {
         fastItemCountText->text = "x" + std::to_string(PlayerPrefsEx::GetInt(_Name(Key::FastItemCount), 0));
@@ -317,8 +320,8 @@ bool StageSelectScene::_CheckOpenDialog(int forwardStage)
     }
     const int newStage = forwardStage + 1;
     stages.SetForwordStage(newStage);
-    Framework::DialogManager::Instance().ShowOkDialog(
-        "", Framework::Localizations::LocalizeManager::Instance().GetText("STAGE_SELECT_DIALOG_OPEN_NEW_STAGE", newStage),
+    Framework::DialogManager::Instance().ShowOkDialog("",
+        Framework::Localizations::LocalizeManager::Instance().GetText("STAGE_SELECT_DIALOG_OPEN_NEW_STAGE", newStage),
         nullptr);
     for (auto it = found; it != list.end(); ++it) {
         PlayerPrefsEx::SetInt(GameConfig::KeyName(Key::OpenInfoDialog, *it), 1, true);

@@ -38,8 +38,8 @@ void TitleScene::Initialize()
 void TitleScene::OnClickStart()
 {
     // One tap leaves; the taps after it during the fade do nothing.
-    if (!started || leaving || Framework::SceneManager::Instance().IsFading() ||
-        Framework::DialogManager::Instance().IsActive()) {
+    if (!started || leaving || Framework::SceneManager::Instance().IsFading()
+        || Framework::DialogManager::Instance().IsActive()) {
         return;
     }
     leaving = true;

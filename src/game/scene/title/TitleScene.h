@@ -19,7 +19,7 @@ public:
     void OnClickStart();
     // The back key on the title leaves the game be: it is the first screen
     // a player returns to.
-    void OnBackKey() {}
+    void OnBackKey() { }
 
     bool isLeaving() const { return leaving; }
 

@@ -26,16 +26,16 @@ bool BonusCode::Matches(const std::string& entered)
         return false;
     }
     if (!IsWellFormed(entered)) {
-        Engine::Log::Info("BonusCode: an entry of " + std::to_string(entered.size()) +
-            " characters that is not four digits was refused");
+        Engine::Log::Info("BonusCode: an entry of " + std::to_string(entered.size())
+            + " characters that is not four digits was refused");
         return false;
     }
     // Every digit is looked at whatever the earlier ones were, so the time
     // taken does not tell how many leading digits were right.
     unsigned difference = 0;
     for (std::size_t i = 0; i < Length; ++i) {
-        difference |= static_cast<unsigned>(static_cast<unsigned char>(expected[i]) ^
-            static_cast<unsigned char>(entered[i]));
+        difference
+            |= static_cast<unsigned>(static_cast<unsigned char>(expected[i]) ^ static_cast<unsigned char>(entered[i]));
     }
     return difference == 0;
 }

@@ -15,14 +15,29 @@ namespace Client::Game {
 namespace {
 using Framework::DialogManager;
 using Key = GameConfig::SaveKey;
-std::string _Name(Key key) { return std::string(GameConfig::KeyName(key)); }
-std::string _Text(const std::string& key) { return Framework::Localizations::LocalizeManager::Instance().GetText(key); }
-bool _Yes(int result) { return result == static_cast<int>(DialogManager::Result::Yes); }
+std::string _Name(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
+std::string _Text(const std::string& key)
+{
+    return Framework::Localizations::LocalizeManager::Instance().GetText(key);
+}
+bool _Yes(int result)
+{
+    return result == static_cast<int>(DialogManager::Result::Yes);
+}
 } // namespace
 
-void MenuContainer::Start() { _RefreshLabels(); }
+void MenuContainer::Start()
+{
+    _RefreshLabels();
+}
 
-bool MenuContainer::IsActive() const { return menuRoot && menuRoot->activeSelf(); }
+bool MenuContainer::IsActive() const
+{
+    return menuRoot && menuRoot->activeSelf();
+}
 
 void MenuContainer::OnMenuButton()
 {
@@ -111,7 +126,9 @@ void MenuContainer::OnClick(int index)
         MenuLabels::ToggleFlag(_Name(Key::InputArrowType));
         _SetLabel(ButtonType::InputType, MenuLabels::InputType());
         break;
-    default: Engine::Log::Warning("MenuContainer: no button " + std::to_string(index)); break;
+    default:
+        Engine::Log::Warning("MenuContainer: no button " + std::to_string(index));
+        break;
     }
 }
 

@@ -22,7 +22,10 @@ namespace {
 using Framework::Core::PlayerPrefsEx;
 using Framework::Core::StringFormat;
 using Key = GameConfig::SaveKey;
-std::string _Name(Key key) { return std::string(GameConfig::KeyName(key)); }
+std::string _Name(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 
 void _SetText(const Engine::Ref<Engine::Text>& text, const std::string& value)
 {
@@ -62,13 +65,15 @@ void MenuDialog::Initialize()
     buttonList.push_back({0, "BGM {0}", [self, &volume] {
                               volume.BGM(VolumeCycle::Next(volume.BGM()));
                               if (self) {
-                                  _SetText(self->bgmText, StringFormat::Format("BGM {0}", self->_VolumeText(volume.BGM())));
+                                  _SetText(
+                                      self->bgmText, StringFormat::Format("BGM {0}", self->_VolumeText(volume.BGM())));
                               }
                           }});
     buttonList.push_back({1, "SE {0}", [self, &volume] {
                               volume.SE(VolumeCycle::Next(volume.SE()));
                               if (self) {
-                                  _SetText(self->seText, StringFormat::Format("SE {0}", self->_VolumeText(volume.SE())));
+                                  _SetText(
+                                      self->seText, StringFormat::Format("SE {0}", self->_VolumeText(volume.SE())));
                               }
                           }});
     buttonList.push_back({2, "処理軽減 {0}", [self] {
@@ -100,11 +105,12 @@ void MenuDialog::Initialize()
         button->name = "MenuButton" + std::to_string(position);
         const int index = static_cast<int>(position);
         if (auto* trigger = button->GetComponent<Engine::EventTrigger>()) {
-            trigger->AddListener(Engine::IPointerEventHandler::Type::PointerDown, [self, index](Engine::PointerEventData&) {
-                if (self) {
-                    self->OnClickButtons(index);
-                }
-            });
+            trigger->AddListener(
+                Engine::IPointerEventHandler::Type::PointerDown, [self, index](Engine::PointerEventData&) {
+                    if (self) {
+                        self->OnClickButtons(index);
+                    }
+                });
         }
         Engine::Text* text = button->GetComponentInChildren<Engine::Text>(true);
         std::string caption = buttonList[position].name;

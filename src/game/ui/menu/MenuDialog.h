@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/dialog/AnimationDialog.h"
@@ -31,9 +31,8 @@ public:
     // limit, saved); true when it was put there. The inbox sets it when it is
     // part of the build.
     static inline std::function<bool(int productId)> grantProduct = [](int productId) {
-        Engine::Log::Error(
-            "MenuDialog: the item inbox is not part of this build; product " + std::to_string(productId) +
-            " was not granted");
+        Engine::Log::Error("MenuDialog: the item inbox is not part of this build; product " + std::to_string(productId)
+            + " was not granted");
         return false;
     };
 

@@ -15,11 +15,20 @@ namespace {
 using Framework::Core::PlayerPrefsEx;
 using Key = GameConfig::SaveKey;
 
-std::string _Name(Key key) { return std::string(GameConfig::KeyName(key)); }
-const char* _OnOff(bool on) { return on ? "ON" : "OFF"; }
+std::string _Name(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
+const char* _OnOff(bool on)
+{
+    return on ? "ON" : "OFF";
+}
 } // namespace
 
-bool MenuLabels::Flag(const std::string& key) { return PlayerPrefsEx::GetInt(key, 0) == 1; }
+bool MenuLabels::Flag(const std::string& key)
+{
+    return PlayerPrefsEx::GetInt(key, 0) == 1;
+}
 
 bool MenuLabels::ToggleFlag(const std::string& key)
 {
@@ -62,8 +71,9 @@ std::string MenuLabels::Vibration()
 std::string MenuLabels::InputType()
 {
     const auto& localize = Framework::Localizations::LocalizeManager::Instance();
-    const std::string style = Flag(_Name(Key::InputArrowType)) ? localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_ARROW")
-                                                               : localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_CIRCLE");
+    const std::string style = Flag(_Name(Key::InputArrowType))
+        ? localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_ARROW")
+        : localize.GetText("STAGE_SELECT_MENU_INPUT_TYPE_CIRCLE");
     return _Localized("STAGE_SELECT_MENU_INPUT_TYPE", style, true);
 }
 

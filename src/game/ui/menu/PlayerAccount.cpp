@@ -5,8 +5,14 @@
 
 namespace Client::Game {
 
-std::string PlayerAccount::UserId() { return Framework::Core::PlayerPrefsEx::GetString(UserIdKey); }
+std::string PlayerAccount::UserId()
+{
+    return Framework::Core::PlayerPrefsEx::GetString(UserIdKey);
+}
 
-std::string PlayerAccount::Version() { return Engine::Application::version(); }
+std::string PlayerAccount::Version()
+{
+    return Engine::Application::version();
+}
 
 } // namespace Client::Game

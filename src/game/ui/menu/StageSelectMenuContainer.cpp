@@ -15,10 +15,16 @@ namespace Client::Game {
 
 namespace {
 using Key = GameConfig::SaveKey;
-std::string _Name(Key key) { return std::string(GameConfig::KeyName(key)); }
+std::string _Name(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 } // namespace
 
-void StageSelectMenuContainer::Start() { RefreshLabels(); }
+void StageSelectMenuContainer::Start()
+{
+    RefreshLabels();
+}
 
 void StageSelectMenuContainer::SetActive(bool sw)
 {
@@ -36,9 +42,15 @@ void StageSelectMenuContainer::SetActive(bool sw)
     RefreshLabels();
 }
 
-bool StageSelectMenuContainer::IsActive() const { return root && root->activeSelf(); }
+bool StageSelectMenuContainer::IsActive() const
+{
+    return root && root->activeSelf();
+}
 
-void StageSelectMenuContainer::OnCancel() { OnClick(static_cast<int>(ButtonType::Cancel)); }
+void StageSelectMenuContainer::OnCancel()
+{
+    OnClick(static_cast<int>(ButtonType::Cancel));
+}
 
 void StageSelectMenuContainer::RefreshLabels()
 {
@@ -77,8 +89,12 @@ void StageSelectMenuContainer::OnClick(int index)
         _PlayTouch();
         _SetLabel(ButtonType::SE, MenuLabels::SE());
         break;
-    case ButtonType::Report: WebPages::OpenFeedbackForm(); break;
-    case ButtonType::Review: WebPages::OpenStorePage(); break;
+    case ButtonType::Report:
+        WebPages::OpenFeedbackForm();
+        break;
+    case ButtonType::Review:
+        WebPages::OpenStorePage();
+        break;
     case ButtonType::ReplayMode:
         MenuLabels::ToggleFlag(_Name(Key::ReplayMode));
         _SetLabel(ButtonType::ReplayMode, MenuLabels::ReplayMode());
@@ -99,7 +115,9 @@ void StageSelectMenuContainer::OnClick(int index)
         MenuLabels::ToggleFlag(_Name(Key::InputArrowType));
         _SetLabel(ButtonType::InputType, MenuLabels::InputType());
         break;
-    default: Engine::Log::Warning("StageSelectMenuContainer: no button " + std::to_string(index)); break;
+    default:
+        Engine::Log::Warning("StageSelectMenuContainer: no button " + std::to_string(index));
+        break;
     }
 }
 
@@ -111,6 +129,9 @@ void StageSelectMenuContainer::_SetLabel(ButtonType type, const std::string& tex
     }
 }
 
-void StageSelectMenuContainer::_PlayTouch() { Framework::SoundManager::Instance().PlaySE(TouchSE, 3); }
+void StageSelectMenuContainer::_PlayTouch()
+{
+    Framework::SoundManager::Instance().PlaySE(TouchSE, 3);
+}
 
 } // namespace Client::Game

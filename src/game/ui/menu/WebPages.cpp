@@ -59,7 +59,10 @@ void WebPages::OpenMenuForm()
     _Open("menu form", FillForm(format, PlayerAccount::Version(), PlayerAccount::UserId()));
 }
 
-void WebPages::OpenStorePage() { _Open("store page", GameConfig::StoreURL()); }
+void WebPages::OpenStorePage()
+{
+    _Open("store page", GameConfig::StoreURL());
+}
 
 void WebPages::_Open(const std::string& what, const std::string& url)
 {
