@@ -30,7 +30,13 @@ bool GameObject::activeInHierarchy() const
     return true;
 }
 
-void GameObject::SetActive(bool value) { active = value; }
+void GameObject::SetActive(bool value)
+{
+    if (active != value) {
+        active = value;
+        ownerWorld->NoteActivationChange();
+    }
+}
 
 void GameObject::_Attach(std::unique_ptr<Component> component)
 {

@@ -123,9 +123,16 @@ void World::_ForEachComponent(Hook&& hook)
             continue;
         }
         const size_t componentCount = object->components.size();
+        std::uint64_t seen = activations;
+        bool active = true;
         for (size_t k = 0; k < componentCount; ++k) {
+            // A hook may switch objects off: look again only when one did.
+            if (activations != seen) {
+                seen = activations;
+                active = object->activeInHierarchy();
+            }
             Component* c = object->components[k].get();
-            if (c->enabled && !c->destroyRequested && object->activeInHierarchy()) {
+            if (active && c->enabled && !c->destroyRequested) {
                 hook(*c);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,11 @@ public:
     /// (the platform pump, the HTTP client). Registered once per process.
     static void AddFrameStartHook(std::function<void()> hook);
 
+    /// Grows whenever an object is switched on or off, so passes know when
+    /// an object's place in the active hierarchy must be looked up again.
+    std::uint64_t activationVersion() const { return activations; }
+    void NoteActivationChange() { activations += 1; }
+
     // --- the clock (read through `Time`) ---------------------------------
     struct Clock {
         float deltaTime = 0.0f;
@@ -135,6 +141,7 @@ private:
     std::function<void()> renderHook;
     World* previous = nullptr;
     bool inFrame = false;
+    std::uint64_t activations = 0;
     bool tearingDown = false;
 };
 

@@ -121,21 +121,13 @@ void GameScene::OnClickMenu(int /*select*/) { LoadScene("StageSelectScene"); }
 void GameScene::ChangeState(State state, const std::any& param)
 {
     if (fsmController) {
+        // Noted first: the new state's OnStart may change state again.
+        current = state;
         fsmController->ChangeState(StateName(state), param);
     }
 }
 
-GameScene::State GameScene::currentState() const
-{
-    if (fsmController && fsmController->CurrentState) {
-        for (int i = 0; i <= static_cast<int>(State::Pause); ++i) {
-            if (fsmController->CurrentState->stateName == StateName(static_cast<State>(i))) {
-                return static_cast<State>(i);
-            }
-        }
-    }
-    return State::Init;
-}
+GameScene::State GameScene::currentState() const { return current; }
 
 void GameScene::ChangeCamera(CameraType type)
 {

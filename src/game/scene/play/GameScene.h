@@ -85,6 +85,9 @@ public:
     /// A stage map that cannot be played: back to safety instead of waiting
     /// behind the cover for ever.
     void OnStageLoadFailed(const std::string& reason);
+
+private:
+    State current = State::Init;
 };
 
 } // namespace Client::Game
