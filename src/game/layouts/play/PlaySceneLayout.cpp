@@ -8,6 +8,7 @@
 #include "game/controllers/player/PlayerActor.h"
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudLayout.h"
+#include "game/layouts/menu/MenuLayout.h"
 #include "game/layouts/world/BackgroundBuilder.h"
 #include "game/layouts/world/CubeTemplateBuilder.h"
 #include "game/layouts/world/RunnerModelBuilder.h"
@@ -88,6 +89,7 @@ GameScene& PlaySceneLayout::Build()
             }
         });
     }
+    MenuLayout::BuildRunMenu(scene, hud);
     return scene;
 }
 
