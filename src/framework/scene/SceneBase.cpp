@@ -1,11 +1,15 @@
 #include "framework/scene/SceneBase.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/analytics/TenjinManager.h"
 #include "framework/data/LocalizeManager.h"
+#include "framework/native/NativeDialogManager.h"
+#include "framework/ui/dialog/InGameNativeDialogHost.h"
 #include "framework/scene/Boot.h"
 #include "framework/sound/SoundManager.h"
 
@@ -73,6 +77,8 @@ void SceneBase::BootInitalize()
     Localizations::LocalizeManager::Instance().Initialize();
     TenjinManager::Instance().Initialize();
     Ads::Initialize();
+    // Native dialogs show in the game itself on this platform.
+    NativeDialogManager::Instance().SetHost(std::make_unique<InGameNativeDialogHost>());
     // The user data: the sound volumes load themselves, then the game's own
     // keys.
     SoundManager::Instance().volume.Initialize();

@@ -272,3 +272,33 @@ TEST_F(DialogManagerWithoutDialogsTest, RequestsAreAnsweredNoWithALogLine)
 }
 
 } // namespace
+
+#include "framework/native/NativeDialogManager.h"
+#include "framework/ui/dialog/InGameNativeDialogHost.h"
+
+namespace {
+
+TEST_F(DialogManagerTest, NativeDialogsShowInTheGameAndAnswerByTheirId)
+{
+    using Client::Framework::NativeDialogManager;
+    NativeDialogManager& natives = NativeDialogManager::Instance();
+    natives.SetHost(std::make_unique<Client::Framework::InGameNativeDialogHost>());
+    std::vector<std::pair<std::string, bool>> answers;
+    const int select = natives.ShowSelectDialog("Transfer", "Move the account?", [&](bool yes) {
+        answers.emplace_back("select", yes);
+    });
+    const int submit = natives.ShowSubmitDialog("Done", [&](bool yes) { answers.emplace_back("submit", yes); });
+    EXPECT_NE(select, submit);
+
+    WaitOpen(*yesNo);
+    FindButton(*yesNo, "NoButton")->Press();
+    ASSERT_GE(StepUntil([&] { return !answers.empty(); }), 0);
+    WaitOpen(*ok);
+    FindButton(*ok, "OkButton")->Press();
+    ASSERT_GE(StepUntil([&] { return answers.size() == 2; }), 0);
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"select", false}, {"submit", true}}));
+    EXPECT_FALSE(natives.IsOpen(select));
+    EXPECT_FALSE(natives.IsOpen(submit));
+}
+
+} // namespace
