@@ -80,7 +80,10 @@ void _Frame(benchmark::State& state, bool road, bool rasterised)
 {
     RoadScene scene(road);
     Engine::NullRenderer renderer;
+    // Counted frames are what a headless run that keeps no picture does:
+    // nothing is blended into the software framebuffer.
     renderer.SetSceneRasterised(rasterised);
+    renderer.SetRasterised(rasterised);
     Engine::ScenePass pass;
     for (auto _ : state) {
         renderer.BeginFrame(Engine::Color::Black());
