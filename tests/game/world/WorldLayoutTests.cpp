@@ -133,11 +133,11 @@ TEST_F(WorldLayoutTests, ARoadOfTemplateCubesIsOneInstancedCallAndFadesPerCube)
 TEST_F(WorldLayoutTests, RunnerModelSwingsItsLimbsAboutTheJoints)
 {
     Engine::GameObject& model = RunnerModelBuilder::Build(nullptr);
-    for (const auto& spec : RunnerModelBuilder::Parts()) {
-        SCOPED_TRACE(spec.name);
-        Engine::Transform* under = spec.parent ? model.transform().Find(spec.parent) : &model.transform();
+    for (const auto& shape : RunnerModelBuilder::Parts()) {
+        SCOPED_TRACE(shape.name);
+        Engine::Transform* under = shape.parent ? model.transform().Find(shape.parent) : &model.transform();
         ASSERT_NE(under, nullptr);
-        Engine::Transform* part = under->Find(spec.name);
+        Engine::Transform* part = under->Find(shape.name);
         ASSERT_NE(part, nullptr);
         EXPECT_NE(part->gameObject().GetComponent<Engine::MeshRenderer>(), nullptr);
     }

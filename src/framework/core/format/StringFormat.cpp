@@ -192,24 +192,24 @@ std::string General(double value, int significant)
     return result + exponentDigits;
 }
 
-struct Spec {
+struct FormatCode {
     char letter = '\0'; // '\0': no format given
     int precision = -1; // -1: no digit count given
 };
 
-std::optional<Spec> ParseSpec(std::string_view text)
+std::optional<FormatCode> ParseFormatCode(std::string_view text)
 {
-    Spec spec;
+    FormatCode code;
     if (text.empty()) {
-        return spec;
+        return code;
     }
     const char letter = text[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) {
         return std::nullopt;
     }
-    spec.letter = letter;
+    code.letter = letter;
     if (text.size() == 1) {
-        return spec;
+        return code;
     }
     int precision = 0;
     for (const char c : text.substr(1)) {
@@ -221,8 +221,8 @@ std::optional<Spec> ParseSpec(std::string_view text)
             return std::nullopt;
         }
     }
-    spec.precision = precision;
-    return spec;
+    code.precision = precision;
+    return code;
 }
 
 char Upper(char c)
@@ -250,33 +250,33 @@ std::string Hex(std::uint64_t bits, bool lower, int precision)
 }
 
 // Integer argument: sign, magnitude and the bits of its own width for `X`.
-std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, Spec spec)
+std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, FormatCode code)
 {
     const Digits number = FromMagnitude(negative, magnitude);
-    switch (Upper(spec.letter)) {
+    switch (Upper(code.letter)) {
     case '\0':
     case 'G':
-        if (spec.precision >= 0) {
+        if (code.precision >= 0) {
             return std::nullopt;
         }
         [[fallthrough]];
     case 'D':
-        return Sign(number) + PadLeft(std::to_string(magnitude), spec.precision, '0');
+        return Sign(number) + PadLeft(std::to_string(magnitude), code.precision, '0');
     case 'X':
-        return Hex(bits, spec.letter == 'x', spec.precision);
+        return Hex(bits, code.letter == 'x', code.precision);
     case 'F':
-        return Fixed(number, spec.precision < 0 ? DefaultPlaces : spec.precision, false);
+        return Fixed(number, code.precision < 0 ? DefaultPlaces : code.precision, false);
     case 'N':
-        return Fixed(number, spec.precision < 0 ? DefaultPlaces : spec.precision, true);
+        return Fixed(number, code.precision < 0 ? DefaultPlaces : code.precision, true);
     default:
         return std::nullopt;
     }
 }
 
-std::optional<std::string> FormatFloating(double value, int significant, Spec spec)
+std::optional<std::string> FormatFloating(double value, int significant, FormatCode code)
 {
-    const char letter = Upper(spec.letter);
-    if (letter == '\0' || (letter == 'G' && spec.precision < 0)) {
+    const char letter = Upper(code.letter);
+    if (letter == '\0' || (letter == 'G' && code.precision < 0)) {
         return General(value, significant);
     }
     if (letter != 'F' && letter != 'N') {
@@ -288,7 +288,7 @@ std::optional<std::string> FormatFloating(double value, int significant, Spec sp
     if (std::isinf(value)) {
         return std::string(value < 0 ? "-Infinity" : "Infinity");
     }
-    const int places = spec.precision < 0 ? DefaultPlaces : spec.precision;
+    const int places = code.precision < 0 ? DefaultPlaces : code.precision;
     Digits number = FromFloating(value, significant);
     RoundToPlaces(number, places);
     return Fixed(number, places, letter == 'N');
@@ -298,7 +298,7 @@ std::optional<std::string> FormatFloating(double value, int significant, Spec sp
 // written for: "{0:D2}" of a text prints the text.
 std::optional<std::string> FormatValue(const FormatArg& arg, std::string_view specText)
 {
-    const auto parsed = ParseSpec(specText);
+    const auto parsed = ParseFormatCode(specText);
     return std::visit(
         [&parsed](const auto& value) -> std::optional<std::string> {
             using T = std::decay_t<decltype(value)>;
@@ -387,7 +387,7 @@ void SkipSpaces(std::string_view format, std::size_t& pos)
 struct Item {
     int index = 0;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view code;
     std::size_t end = 0; // one past the closing brace
 };
 
@@ -418,14 +418,14 @@ std::optional<Item> ParseItem(std::string_view format, std::size_t start)
         SkipSpaces(format, pos);
     }
     if (pos < format.size() && format[pos] == ':') {
-        const std::size_t specStart = ++pos;
+        const std::size_t codeStart = ++pos;
         while (pos < format.size() && format[pos] != '}') {
             if (format[pos] == '{') {
                 return std::nullopt;
             }
             ++pos;
         }
-        item.spec = format.substr(specStart, pos - specStart);
+        item.code = format.substr(codeStart, pos - codeStart);
     }
     if (pos >= format.size() || format[pos] != '}') {
         return std::nullopt;
@@ -490,9 +490,9 @@ std::string StringFormat::Format(std::string_view format, const std::vector<Form
             continue;
         }
         const FormatArg& arg = args[static_cast<std::size_t>(item->index)];
-        auto text = FormatValue(arg, item->spec);
+        auto text = FormatValue(arg, item->code);
         if (!text) {
-            fail(pos, "format \"" + std::string(item->spec) + "\" not supported for a " + KindName(arg)
+            fail(pos, "format \"" + std::string(item->code) + "\" not supported for a " + KindName(arg)
                     + " argument");
             result += itemText;
             pos = item->end;

@@ -26,7 +26,7 @@ public:
     static constexpr const char* TemplatePath = "Templates/World/PlayerModel";
     static constexpr const char* ModelName = "PlayerModel";
 
-    struct PartSpec {
+    struct PartShape {
         const char* name;
         const char* parent;
         WorldArt::Part art;
@@ -36,7 +36,7 @@ public:
         Engine::Vector3 center;
     };
     static constexpr int PartCount = 6;
-    static const PartSpec (&Parts())[PartCount];
+    static const PartShape (&Parts())[PartCount];
 
     RunnerModelBuilder() = delete;
 
