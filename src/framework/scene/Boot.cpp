@@ -1,7 +1,5 @@
 #include "framework/scene/Boot.h"
 
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "framework/core/input/InputManager.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
@@ -11,20 +9,6 @@
 #include "framework/scene/SceneManager.h"
 
 namespace Client::Framework {
-
-namespace {
-std::unique_ptr<Boot> bootInstance;
-}
-
-Boot& Boot::Instance()
-{
-    if (!bootInstance) {
-        bootInstance = std::make_unique<Boot>();
-    }
-    return *bootInstance;
-}
-
-void Boot::ResetForTests() { bootInstance.reset(); }
 
 void Boot::Initialize(const std::string& /*bundleId*/, Callback GameInitializeFunction)
 {

@@ -4,20 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Singleton.h"
+
 namespace Client::Framework {
 
 /// The once-per-process start-up: resources, master data, input, the scene
 /// manager and localization, in that order.
-class Boot final {
+class Boot final : public Singleton<Boot> {
 public:
     using Callback = std::function<void()>;
 
     /// Set once the first forced refresh of the master-data cache is done.
     static constexpr std::string_view MaterForceUpdatedKey = "MaterForceUpdated";
-
-    static Boot& Instance();
-    /// Forgets that the start-up ran (a fresh world in tests).
-    static void ResetForTests();
 
     /// The process-wide start-up has completed.
     bool isInitialized = false;

@@ -127,13 +127,10 @@ void AutoplayBot::LateUpdate()
         state == GameScene::State::SeamlessStart;
     const int current = StageInfo::Instance().GetCurrentStage();
     if (playing && (!stageOpen || current != stage)) {
-        if (!stageOpen || current != stage) {
-            stage = current;
-            frames = 0;
-            continues = 0;
-            stageOpen = true;
-        }
-        failureAnswered = false;
+        stage = current;
+        frames = 0;
+        continues = 0;
+        stageOpen = true;
     }
     if (!stageOpen) {
         return;

@@ -15,7 +15,7 @@ std::uint64_t AutoplayPlanner::_Key(const RunnerModel& s, int frame, int sinceTa
     const auto q = [](float v, float scale) { return static_cast<std::uint64_t>(std::lround(v * scale) & 0xFFFF); };
     return static_cast<std::uint64_t>(frame & 0xFF) | static_cast<std::uint64_t>(s.mode) << 8 |
         static_cast<std::uint64_t>(std::min(sinceTap, 3)) << 11 | static_cast<std::uint64_t>(s.grounded) << 13 |
-        q(s.y, 100.0f) << 14 | q(s.vy, 20.0f) << 30 | q(s.timer, 60.0f) << 46 | q(s.elapsed, 10.0f) << 56;
+        q(s.y, 100.0f) << 14 | q(s.vy, 20.0f) << 30 | q(s.timer, 60.0f) << 46;
 }
 
 bool AutoplayPlanner::_Safe(

@@ -36,10 +36,8 @@ Engine::Animator* AnimationObserver::animator()
     if (!lookedUp) {
         lookedUp = true;
         Engine::GameObject& object = cachedGameObject();
-        Engine::Animator* found = object.GetComponent<Engine::Animator>();
-        if (!found) {
-            found = object.GetComponentInChildren<Engine::Animator>(true);
-        }
+        // The object itself first, then its children.
+        Engine::Animator* found = object.GetComponentInChildren<Engine::Animator>(true);
         _animator = found;
         if (!found) {
             Engine::Log::Warning("AnimationObserver: " + object.name + " has no Animator");

@@ -19,10 +19,8 @@ Engine::Animation* LegacyAnimationObserver::animation()
     if (!lookedUp) {
         lookedUp = true;
         Engine::GameObject& object = cachedGameObject();
-        Engine::Animation* found = object.GetComponent<Engine::Animation>();
-        if (!found) {
-            found = object.GetComponentInChildren<Engine::Animation>(true);
-        }
+        // The object itself first, then its children.
+        Engine::Animation* found = object.GetComponentInChildren<Engine::Animation>(true);
         _animation = found;
         if (!found) {
             Engine::Log::Warning("LegacyAnimationObserver: " + object.name + " has no Animation");

@@ -4,25 +4,6 @@
 
 namespace Client::Game {
 
-std::string_view CubeActor::StateName(State state)
-{
-    switch (state) {
-    case State::CubeNone:
-        return "CubeNone";
-    case State::CubeInit:
-        return "CubeInit";
-    case State::CubeIdle:
-        return "CubeIdle";
-    case State::CubeMove:
-        return "CubeMove";
-    case State::CubeFallDelete:
-        return "CubeFallDelete";
-    case State::CubeMoveDelete:
-        return "CubeMoveDelete";
-    }
-    return "";
-}
-
 Engine::Transform& CubeActor::CubeNode()
 {
     if (!cubeObject) {

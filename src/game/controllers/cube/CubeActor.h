@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "framework/core/util/EnumNames.h"
 #include "framework/scene/Base3DActor.h"
 #include "game/controllers/cube/CubeType.h"
 
@@ -35,7 +36,14 @@ public:
     static constexpr float OffsetY = 9.0f;
 
     // The registered name of a state: the member's name.
-    static std::string_view StateName(State state);
+    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(
+        CUBERUN_ENUM_NAME(State, CubeNone),
+        CUBERUN_ENUM_NAME(State, CubeInit),
+        CUBERUN_ENUM_NAME(State, CubeIdle),
+        CUBERUN_ENUM_NAME(State, CubeMove),
+        CUBERUN_ENUM_NAME(State, CubeFallDelete),
+        CUBERUN_ENUM_NAME(State, CubeMoveDelete));
+    static std::string_view StateName(State state) { return StateNames.Name(state); }
 
     using Framework::Base3DActor::Initialize;
     void Initialize(Engine::Transform* parent, int x, int y, CubeType cubeType, CubeFadeType fade);

@@ -16,54 +16,6 @@
 
 namespace Client::Game {
 
-std::string_view PlayerActor::StateName(State state)
-{
-    switch (state) {
-    case State::PlayerNone:
-        return "PlayerNone";
-    case State::PlayerInit:
-        return "PlayerInit";
-    case State::PlayerRun:
-        return "PlayerRun";
-    case State::PlayerJump:
-        return "PlayerJump";
-    case State::PlayerDoubleJump:
-        return "PlayerDoubleJump";
-    case State::PlayerLanding:
-        return "PlayerLanding";
-    case State::PlayerFall:
-        return "PlayerFall";
-    case State::PlayerClear:
-        return "PlayerClear";
-    case State::PlayerLargeJump:
-        return "PlayerLargeJump";
-    }
-    return "";
-}
-
-std::string_view PlayerActor::AnimationName(AnimationTrigger trigger)
-{
-    switch (trigger) {
-    case AnimationTrigger::idle:
-        return "idle";
-    case AnimationTrigger::run:
-        return "run";
-    case AnimationTrigger::jump:
-        return "jump";
-    case AnimationTrigger::dubbleJump:
-        return "dubbleJump";
-    case AnimationTrigger::landing:
-        return "landing";
-    case AnimationTrigger::fall:
-        return "fall";
-    case AnimationTrigger::clear:
-        return "clear";
-    case AnimationTrigger::largeJump:
-        return "largeJump";
-    }
-    return "";
-}
-
 void PlayerActor::RegisterStates()
 {
     auto& fsm = Framework::FSMManager::Instance();

@@ -17,35 +17,6 @@ namespace {
 using Model::StageInfo;
 } // namespace
 
-std::string GameScene::StateName(State state)
-{
-    switch (state) {
-    case State::Init: return "Init";
-    case State::Start: return "Start";
-    case State::Idle: return "Idle";
-    case State::Clear: return "Clear";
-    case State::Failed: return "Failed";
-    case State::Result: return "Result";
-    case State::Load: return "Load";
-    case State::Slow: return "Slow";
-    case State::SeamlessStart: return "SeamlessStart";
-    case State::Pause: return "Pause";
-    }
-    return "";
-}
-
-std::string GameScene::CameraName(CameraType type)
-{
-    switch (type) {
-    case CameraType::StartCameraPlugin: return "StartCameraPlugin";
-    case CameraType::NormalCameraPlugin: return "NormalCameraPlugin";
-    case CameraType::FailedCameraPlugin: return "FailedCameraPlugin";
-    case CameraType::ClearCameraPlugin: return "ClearCameraPlugin";
-    case CameraType::LargeJumpCameraPlugin: return "LargeJumpCameraPlugin";
-    }
-    return "";
-}
-
 void GameScene::LoadStageMap(std::function<void()> onLoaded, bool createFirstCube)
 {
     CubeController& road = CubeController::Instance();
