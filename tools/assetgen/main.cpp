@@ -1,5 +1,6 @@
 // assetgen: makes the game's generated content. Each kind of content is a
-// subcommand; today that is the sound effects and the music.
+// subcommand: the sound effects and music, the run's pictures and the
+// interface art.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "assetgen/GeneratedFiles.h"
 
 namespace CLI {
 class App;
@@ -17,11 +18,7 @@ namespace Tools::AssetGen {
 /// the atlases that go next to the sprite sheets.
 class ArtSet final {
 public:
-    struct Entry {
-        /// Path below the resource folder, with extension.
-        std::string path;
-        std::function<std::vector<std::uint8_t>()> make;
-    };
+    using Entry = GeneratedFile;
 
     ArtSet() = delete;
 

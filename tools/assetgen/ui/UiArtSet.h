@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "assetgen/GeneratedFiles.h"
 
 namespace CLI {
 class App;
@@ -16,11 +17,7 @@ namespace Tools::AssetGen {
 /// by file path below the resource folder.
 class UiArtSet final {
 public:
-    struct Entry {
-        /// Path below the resource folder, with extension.
-        std::string path;
-        std::function<std::vector<std::uint8_t>()> make;
-    };
+    using Entry = GeneratedFile;
 
     /// The sheet's resource path, without extension.
     static constexpr const char* DialogSheetPath = "Sprites/UI/Dialog";
