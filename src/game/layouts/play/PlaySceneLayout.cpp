@@ -12,21 +12,10 @@
 #include "game/layouts/world/BackgroundBuilder.h"
 #include "game/layouts/world/CubeTemplateBuilder.h"
 #include "game/layouts/world/RunnerModelBuilder.h"
-#include "game/layouts/play/ProgressGaugeBinding.h"
 #include "game/layouts/play/SpaceKeyTouch.h"
 #include "game/scene/play/GameScene.h"
 
 namespace Client::Game {
-
-namespace {
-
-/// Keeps the progress-bar binding alive as long as the scene.
-class GaugeBindingHolder final : public Engine::Component {
-public:
-    std::unique_ptr<ProgressGaugeBinding> binding;
-};
-
-} // namespace
 
 const Engine::Template* PlaySceneLayout::CubeTemplate() { return CubeTemplateBuilder::Register(); }
 
@@ -60,9 +49,7 @@ GameScene& PlaySceneLayout::Build()
     // The interface, and the scene's dialogs above it.
     const HudLayout::References hud = HudLayout::Build();
     DialogLayout::Build();
-    auto& holder = roadObject.AddComponent<GaugeBindingHolder>();
-    holder.binding = std::make_unique<ProgressGaugeBinding>(hud.progressGauge);
-    road.progressGauge = holder.binding.get();
+    road.progressGauge = hud.progressGauge;
 
     Engine::GameObject& root = Engine::GameObject::Create("GameScene");
     root.AddComponent<SpaceKeyTouch>();

@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/SystemBehaviour.h"
+#include "game/controllers/cube/IStageProgressGauge.h"
 
 namespace Client::Game {
 
-// The stage progress bar with the current and next stage at its two ends.
-class StageProgressGauge final : public Framework::SystemBehaviour {
+// The stage progress bar with the current and next stage at its two ends;
+// the cube road drives it.
+class StageProgressGauge final : public Framework::SystemBehaviour, public IStageProgressGauge {
 public:
     // Seconds the labels take to appear or to vanish.
     static constexpr float LabelFadeDuration = 0.5f;
@@ -28,11 +30,11 @@ public:
     bool movable = true;
 
     // Sets both labels and fades them in.
-    void SetText(const std::string& start, const std::string& goal);
-    void SetProgress(float percent);
+    void SetText(const std::string& start, const std::string& goal) override;
+    void SetProgress(float percent) override;
     // Empties the bar over `duration` seconds and fades the labels out.
-    void ResetProgress(float duration);
-    void SetGaugeMovable(bool state);
+    void ResetProgress(float duration) override;
+    void SetGaugeMovable(bool state) override;
 
 private:
     void _FadeLabels(float alpha);
