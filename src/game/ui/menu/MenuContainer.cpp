@@ -134,10 +134,7 @@ void MenuContainer::OnClick(int index)
 
 void MenuContainer::_SetLabel(ButtonType type, const std::string& text)
 {
-    const auto index = static_cast<std::size_t>(type);
-    if (index < buttonList.size() && buttonList[index]) {
-        buttonList[index]->text = text;
-    }
+    MenuLabels::Show(buttonList, static_cast<std::size_t>(type), text);
 }
 
 void MenuContainer::_Load(const std::string& scene)

@@ -11,6 +11,13 @@
 
 namespace Client::Game {
 
+void MenuLabels::Show(std::vector<Engine::Ref<Engine::Text>>& labels, std::size_t index, const std::string& text)
+{
+    if (index < labels.size() && labels[index]) {
+        labels[index]->text = text;
+    }
+}
+
 namespace {
 using Framework::Core::PlayerPrefsEx;
 using Key = GameConfig::SaveKey;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 namespace Client::Game {
 
@@ -8,6 +13,10 @@ namespace Client::Game {
 class MenuLabels final {
 public:
     MenuLabels() = delete;
+
+    // Puts `text` on the label of button `index` of a menu (nothing for a
+    // button the layout left out).
+    static void Show(std::vector<Engine::Ref<Engine::Text>>& labels, std::size_t index, const std::string& text);
 
     // "BGM: 75%", "SE: OFF".
     static std::string BGM();

@@ -123,10 +123,7 @@ void StageSelectMenuContainer::OnClick(int index)
 
 void StageSelectMenuContainer::_SetLabel(ButtonType type, const std::string& text)
 {
-    const auto index = static_cast<std::size_t>(type);
-    if (index < buttonList.size() && buttonList[index]) {
-        buttonList[index]->text = text;
-    }
+    MenuLabels::Show(buttonList, static_cast<std::size_t>(type), text);
 }
 
 void StageSelectMenuContainer::_PlayTouch()
