@@ -22,12 +22,16 @@ GameObject& GameObject::Create(std::string objectName, Transform* parent)
 
 bool GameObject::activeInHierarchy() const
 {
-    for (const Transform* t = &ownTransform; t; t = t->parent()) {
-        if (!t->gameObject().active) {
-            return false;
-        }
+    // Every pass asks this of every object; the answer only changes when
+    // some object is switched or re-parented, which moves the world's
+    // activation version on.
+    const std::uint64_t version = ownerWorld->activationVersion();
+    if (activeVersion != version) {
+        const Transform* parent = ownTransform.parent();
+        activeCached = active && (!parent || parent->gameObject().activeInHierarchy());
+        activeVersion = version;
     }
-    return true;
+    return activeCached;
 }
 
 void GameObject::SetActive(bool value)
@@ -73,6 +77,7 @@ bool GameObject::persistent() const
 
 void GameObject::_OnParentChanged()
 {
+    ownerWorld->NoteActivationChange();
     // A re-parented object joins the scene of its new root.
     if (Transform* p = ownTransform.parent()) {
         scene = p->root()->gameObject().scene;

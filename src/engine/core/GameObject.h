@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -90,6 +91,10 @@ private:
     bool destroying = false;
     bool keepOnLoad = false;
     int scene = 0;
+    /// The last answer of `activeInHierarchy` and the world's activation
+    /// version it was worked out at (none yet: the world's count starts at 0).
+    mutable bool activeCached = false;
+    mutable std::uint64_t activeVersion = ~std::uint64_t{0};
 };
 
 template <typename T>

@@ -102,18 +102,42 @@ void Transform::SetAsLastSibling()
     }
 }
 
-Matrix4 Transform::localToWorldMatrix() const
+namespace {
+std::uint64_t lastWorldStamp = 0;
+} // namespace
+
+const Matrix4& Transform::_WorldMatrix() const
 {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-        glm::scale(Matrix4(1.0f), localScale);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    const Matrix4* parentWorld = parentTransform ? &parentTransform->_WorldMatrix() : nullptr;
+    const std::uint64_t parentStamp = parentTransform ? parentTransform->worldStamp : 0;
+    if (worldStamp != 0 && cachedParent == parentTransform && cachedParentStamp == parentStamp &&
+        cachedPosition == localPosition && cachedRotation == localRotation && cachedScale == localScale) {
+        return cachedWorld;
+    }
+    // Translation times rotation times scale, written out: the rotation's
+    // columns scaled, the position as the last column.
+    Matrix4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = Vector4(localPosition, 1.0f);
+    cachedWorld = parentWorld ? *parentWorld * local : local;
+    cachedPosition = localPosition;
+    cachedRotation = localRotation;
+    cachedScale = localScale;
+    cachedParent = parentTransform;
+    cachedParentStamp = parentStamp;
+    worldStamp = ++lastWorldStamp;
+    return cachedWorld;
 }
+
+Matrix4 Transform::localToWorldMatrix() const { return _WorldMatrix(); }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const
 {
-    return parentTransform ? Vector3(parentTransform->localToWorldMatrix() * Vector4(localPosition, 1.0f))
+    return parentTransform ? Vector3(parentTransform->_WorldMatrix() * Vector4(localPosition, 1.0f))
                            : localPosition;
 }
 
@@ -169,7 +193,7 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp)
 
 Vector3 Transform::TransformPoint(const Vector3& local) const
 {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+    return Vector3(_WorldMatrix() * Vector4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +12,11 @@ class GameObject;
 
 /// Position, rotation and scale of a game object in the hierarchy.
 ///
-/// Every game object owns exactly one transform. World values are computed
-/// from the parent chain on demand; the hierarchy is small enough that
-/// caching would only add invalidation bugs.
+/// Every game object owns exactly one transform. The local values are plain
+/// fields anyone may write, so the world matrix cannot be invalidated by the
+/// writers; instead each transform remembers the local values and the
+/// parent's matrix it last computed from, and a read recomputes only when one
+/// of them differs. A read still walks the parent chain, but only to compare.
 class Transform final {
 public:
     explicit Transform(GameObject& owner);
@@ -63,10 +66,23 @@ public:
 private:
     friend class GameObject;
     void _DetachFromParent();
+    /// The world matrix, brought up to date with the chain above.
+    const Matrix4& _WorldMatrix() const;
 
     GameObject* owner = nullptr;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+
+    mutable Matrix4 cachedWorld{1.0f};
+    mutable Vector3 cachedPosition{0.0f};
+    mutable Quaternion cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 cachedScale{1.0f};
+    mutable const Transform* cachedParent = nullptr;
+    /// Stamps are unique over the process, so a parent destroyed and another
+    /// made at the same address can never pass for the one computed from.
+    mutable std::uint64_t cachedParentStamp = 0;
+    /// Zero until the matrix was first computed.
+    mutable std::uint64_t worldStamp = 0;
 };
 
 } // namespace Engine

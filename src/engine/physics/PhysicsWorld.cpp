@@ -15,12 +15,23 @@ namespace {
 // A plain flag outlives the world's own destruction at exit, so colliders
 // destroyed later (objects of a static world) can still ask for it.
 bool physicsAlive = false;
+
+std::unique_ptr<btBroadphaseInterface> _MakeBroadphase()
+{
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Nothing here steps a simulation: every use of the world is a query
+    // (sweeps, rays, contact tests), and those walk the broadphase trees, not
+    // its pair cache. Deferring the pair search, which only a simulation step
+    // would run, spares every moved collider a tree-against-tree pass.
+    broadphase->m_deferedcollide = true;
+    return broadphase;
+}
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get()))
-    , broadphase(std::make_unique<btDbvtBroadphase>())
+    , broadphase(_MakeBroadphase())
     , collisionWorld(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
     physicsAlive = true;
@@ -87,7 +98,12 @@ void PhysicsWorld::SyncTransforms()
         const Transform& t = owner.transform();
         const Vector3 p = t.TransformPoint(localCenter);
         const Quaternion q = t.rotation();
-        collider->object->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+        const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+        // Most queries of a frame find the world as the last one left it.
+        if (collider->inWorld && collider->object->getWorldTransform() == pose) {
+            continue;
+        }
+        collider->object->setWorldTransform(pose);
         if (!collider->inWorld) {
             collisionWorld->addCollisionObject(collider->object.get());
             collider->inWorld = true;

@@ -198,6 +198,9 @@ std::optional<PlayerPrefsStore::Value> PlayerPrefsStore::_Find(std::string_view 
     if (pendingDeleteAll || !selectStatement.IsValid()) {
         return std::nullopt;
     }
+    if (const auto found = fileRows.find(key); found != fileRows.end()) {
+        return found->second;
+    }
     sqlite3_stmt* statement = selectStatement.Get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<Value> result;
@@ -225,8 +228,12 @@ std::optional<PlayerPrefsStore::Value> PlayerPrefsStore::_Find(std::string_view 
     } else if (code != SQLITE_DONE) {
         Log::Error(
             "Preference store " + file.string() + " read failed: " + DatabaseError(database.get()));
+        // A failed read is not remembered: the next one asks the file again.
+        selectStatement.Reset();
+        return result;
     }
     selectStatement.Reset();
+    fileRows.emplace(std::string(key), result);
     return result;
 }
 
@@ -335,6 +342,12 @@ bool PlayerPrefsStore::Save()
     }
     if (!_Commit()) {
         return false;
+    }
+    if (pendingDeleteAll) {
+        fileRows.clear();
+    }
+    for (auto& [key, value] : pending) {
+        fileRows.insert_or_assign(key, std::move(value));
     }
     pending.clear();
     pendingDeleteAll = false;

@@ -19,7 +19,8 @@ namespace Engine {
 ///
 /// Set, delete and delete-all only touch an in-memory list of pending
 /// changes, so they are cheap enough to call every frame; reads see those
-/// pending changes. `Save` commits everything pending in one transaction,
+/// pending changes, and rows once read stay in memory, so a value read every
+/// frame costs a hash lookup rather than a query. `Save` commits everything pending in one transaction,
 /// and the file is opened in WAL mode with synchronous=FULL, so a Save that
 /// returned true survives a crash or power cut. Each value keeps its type: an
 /// int read as a float (or the other way round) gives the caller's default.
@@ -93,6 +94,10 @@ private:
     SqliteStatement rollbackStatement;
     /// Key to new value; an empty optional marks a pending delete.
     std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> pending;
+    /// Rows as the file holds them, filled as they are read (an empty optional
+    /// remembers a key the file does not have). This store is the file's only
+    /// writer, so the copy stays true; a commit folds the pending changes in.
+    mutable std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> fileRows;
     /// A DeleteAll not yet committed: stored rows are hidden from reads.
     bool pendingDeleteAll = false;
     bool saveFailureReported = false;

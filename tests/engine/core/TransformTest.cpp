@@ -34,6 +34,37 @@ TEST(Transform, ReparentKeepsOrResetsTheWorldPose)
     EXPECT_EQ(parent.transform().Find("other"), &other.transform());
 }
 
+// World values are remembered between reads; every way the chain above can
+// change after a read must show in the next one.
+TEST(Transform, WorldValuesFollowEveryChangeAfterARead)
+{
+    Engine::World world;
+    auto& root = Engine::GameObject::Create("root");
+    auto& middle = Engine::GameObject::Create("middle", &root.transform());
+    auto& leaf = Engine::GameObject::Create("leaf", &middle.transform());
+    leaf.transform().localPosition = Vector3(1, 0, 0);
+    ExpectNear(leaf.transform().position(), Vector3(1, 0, 0));
+
+    root.transform().localPosition = Vector3(0, 0, 5);
+    ExpectNear(leaf.transform().position(), Vector3(1, 0, 5));
+    middle.transform().localScale = Vector3(3.0f);
+    ExpectNear(leaf.transform().TransformPoint(Vector3(0)), Vector3(3, 0, 5));
+    root.transform().SetLocalEulerAngles(Vector3(0, 90, 0));
+    ExpectNear(leaf.transform().position(), Vector3(0, 0, 2));
+    leaf.transform().localPosition.x = 2.0f;
+    ExpectNear(leaf.transform().position(), Vector3(0, 0, -1));
+
+    // A new parent, then a parent that goes away: the chain is a different one.
+    auto& other = Engine::GameObject::Create("other");
+    other.transform().localPosition = Vector3(0, 7, 0);
+    leaf.transform().SetParent(&other.transform(), false);
+    ExpectNear(leaf.transform().position(), Vector3(2, 7, 0));
+    other.Destroy();
+    leaf.transform().SetParent(nullptr, false);
+    world.Step(0.0f);
+    ExpectNear(leaf.transform().position(), Vector3(2, 0, 0));
+}
+
 TEST(Transform, CannotBecomeItsOwnAncestor)
 {
     Engine::World world;

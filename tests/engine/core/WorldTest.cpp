@@ -60,6 +60,29 @@ TEST(World, SwitchedOffObjectsAndDisabledComponentsGetNoHooks)
     EXPECT_TRUE(journal.empty());
 }
 
+// The answer is remembered between switches; a switch anywhere above and a
+// move under another parent must both show at once.
+TEST(World, ActiveInHierarchyFollowsSwitchesAndReparenting)
+{
+    World world;
+    GameObject& off = GameObject::Create("off");
+    GameObject& on = GameObject::Create("on");
+    GameObject& middle = GameObject::Create("middle", &on.transform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.transform());
+    off.SetActive(false);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    on.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    on.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    middle.transform().SetParent(&off.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(middle.activeInHierarchy());
+    leaf.transform().SetParent(&on.transform());
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    EXPECT_FALSE(GameObject::Create("late", &middle.transform()).activeInHierarchy());
+}
+
 TEST(World, DestructionWaitsForTheEndOfTheFrameAndTakesChildren)
 {
     std::vector<std::string> journal; // outlives the world, whose teardown still reports

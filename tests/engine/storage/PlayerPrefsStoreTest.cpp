@@ -122,6 +122,36 @@ TEST_F(PlayerPrefsStoreTest, DeleteAllHidesStoredRowsAndKeepsLaterWrites)
     EXPECT_EQ(store.GetInt("D"), 4);
 }
 
+// Rows read once are remembered; every save and wipe must reach that memory,
+// or a value read before a save would come back stale after it.
+TEST_F(PlayerPrefsStoreTest, ReadsAfterASaveSeeWhatWasSavedEvenForKeysReadBefore)
+{
+    PlayerPrefsStore store(File());
+    store.SetInt("Kept", 1);
+    store.SetInt("Dropped", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.GetInt("Absent", -1), -1);
+    EXPECT_EQ(store.GetInt("Kept"), 1);
+    EXPECT_EQ(store.GetInt("Dropped"), 2);
+
+    store.SetInt("Absent", 3);
+    store.SetInt("Kept", 4);
+    store.DeleteKey("Dropped");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.GetInt("Absent", -1), 3);
+    EXPECT_EQ(store.GetInt("Kept"), 4);
+    EXPECT_FALSE(store.HasKey("Dropped"));
+
+    store.DeleteAll();
+    store.SetInt("After", 5);
+    ASSERT_TRUE(store.Save());
+    for (const char* key : {"Absent", "Kept", "Dropped"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    }
+    EXPECT_EQ(store.GetInt("After"), 5);
+    EXPECT_EQ(RawDatabase(File()).Column("SELECT key FROM prefs"), std::vector<std::string>{"After"});
+}
+
 TEST_F(PlayerPrefsStoreTest, DestructorSavesPendingChanges)
 {
     {
