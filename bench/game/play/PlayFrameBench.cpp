@@ -67,8 +67,13 @@ void BM_PlaySceneFrame(benchmark::State& state)
     std::filesystem::remove_all(data);
 }
 // The runner meets its first obstacle about two seconds into the road; the
-// frames measured stay before it.
-BENCHMARK(BM_PlaySceneFrame)->Iterations(100)->Unit(benchmark::kMicrosecond);
+// frames measured stay before it. So few frames are easily disturbed, hence
+// the repetitions, each from a fresh scene, and their median.
+BENCHMARK(BM_PlaySceneFrame)
+    ->Iterations(100)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,6 +12,8 @@ GameObject::GameObject(World& worldRef, std::string objectName)
 GameObject::~GameObject()
 {
     // Components first: their OnDestroy may still look at the transform.
+    cacheLookups = false;
+    _ForgetLookups();
     components.clear();
 }
 
@@ -47,6 +49,7 @@ void GameObject::_Attach(std::unique_ptr<Component> component)
     Component& ref = *component;
     ref.owner = this;
     components.push_back(std::move(component));
+    _ForgetLookups();
     // Awake runs inside AddComponent, as soon as the component is findable,
     // so a component may already look itself up there.
     ref.Awake();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,12 +51,25 @@ public:
     template <typename T>
     T* GetComponent() const
     {
-        for (const auto& c : components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested) {
-                return typed;
+        // Passes ask the same objects for the same kinds every frame, mostly
+        // in vain; the answers are kept until the component list changes.
+        const std::type_info* key = &typeid(T);
+        for (const Lookup& lookup : lookups) {
+            if (lookup.type == key) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* result = nullptr;
+        for (const auto& c : components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested) {
+                result = typed;
+                break;
+            }
+        }
+        if (cacheLookups) {
+            lookups.push_back(Lookup{key, const_cast<void*>(static_cast<const void*>(result))});
+        }
+        return result;
     }
 
     template <typename T>
@@ -83,6 +97,15 @@ private:
     friend class Transform;
     void _Attach(std::unique_ptr<Component> component);
     void _OnParentChanged();
+    /// Forgets the kept `GetComponent` answers; called whenever the list of
+    /// live components changes.
+    void _ForgetLookups() const { lookups.clear(); }
+
+    struct Lookup {
+        const std::type_info* type;
+        /// Already cast to the asked type: interfaces sit at other offsets.
+        void* found;
+    };
 
     World* ownerWorld = nullptr;
     Transform ownTransform{*this};
@@ -95,6 +118,10 @@ private:
     /// version it was worked out at (none yet: the world's count starts at 0).
     mutable bool activeCached = false;
     mutable std::uint64_t activeVersion = ~std::uint64_t{0};
+    /// Off while the object is torn down, when answers would outlive the
+    /// components they point at.
+    bool cacheLookups = true;
+    mutable std::vector<Lookup> lookups;
 };
 
 template <typename T>

@@ -27,6 +27,7 @@ struct InputState {
     std::array<bool, Input::MouseButtonCount> released{};
     glm::vec2 mouse{0.0f};
     glm::vec2 mouseDelta{0.0f};
+    bool mouseSeen = false;
     std::array<bool, static_cast<size_t>(Input::Key::Count)> keyHeld{};
     std::array<bool, static_cast<size_t>(Input::Key::Count)> keyPressed{};
     std::array<bool, static_cast<size_t>(Input::Key::Count)> keyReleased{};
@@ -95,6 +96,8 @@ bool Input::GetMouseButtonDown(int button) { return !captured() && RawGetMouseBu
 bool Input::GetMouseButtonUp(int button) { return !captured() && RawGetMouseButtonUp(button); }
 
 glm::vec2 Input::mousePosition() { return _State().mouse; }
+
+bool Input::mousePresent() { return _State().mouseSeen; }
 
 float Input::GetAxis(std::string_view axisName)
 {
@@ -183,6 +186,7 @@ void Input::BeginFrame()
                 deferred.push_back(std::move(e));
                 break;
             }
+            s.mouseSeen = true;
             if (e.down != s.held[b]) {
                 changed[b] = true;
                 s.held[b] = e.down;
@@ -190,7 +194,10 @@ void Input::BeginFrame()
             }
             break;
         }
-        case RawEvent::Kind::MouseMove: s.mouse = e.position; break;
+        case RawEvent::Kind::MouseMove:
+            s.mouse = e.position;
+            s.mouseSeen = true;
+            break;
         case RawEvent::Kind::Touch: {
             auto it = s.fingers.find(e.index);
             const bool known = it != s.fingers.end();

@@ -38,6 +38,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
+    /// True once a mouse has moved or clicked; a phone, or a headless run
+    /// driven by touches, has no pointer hovering anywhere.
+    static bool mousePresent();
     /// "Mouse X" / "Mouse Y": the pointer's movement this frame in design
     /// pixels times 0.1 (the customary axis sensitivity); 0 for other names.
     static float GetAxis(std::string_view axisName);

@@ -207,6 +207,7 @@ void World::_RequestDestroy(Component& component)
 {
     if (!component.destroyRequested) {
         component.destroyRequested = true;
+        component.gameObject()._ForgetLookups();
         pendingComponentDestroy.emplace_back(&component);
     }
 }
@@ -260,6 +261,7 @@ void World::_EndOfFrame()
         list.erase(std::remove_if(list.begin(), list.end(),
                        [component](const std::unique_ptr<Component>& c) { return c.get() == component; }),
             list.end());
+        owner._ForgetLookups();
     }
 
     // OnDestroy may destroy more objects; keep going until the queue is dry.

@@ -48,6 +48,25 @@ void ScenePass::Draw(Renderer& renderer)
     }
 }
 
+ScenePass::Kind ScenePass::_KindOf(const std::type_info& type)
+{
+    if (const auto found = kinds.find(&type); found != kinds.end()) {
+        return found->second;
+    }
+    Kind kind = Kind::Other;
+    if (type == typeid(MeshRenderer)) {
+        kind = Kind::Mesh;
+    } else if (type == typeid(SpriteRenderer)) {
+        kind = Kind::Sprite;
+    } else if (type == typeid(Camera)) {
+        kind = Kind::Camera;
+    } else if (type == typeid(SceneLight)) {
+        kind = Kind::Light;
+    }
+    kinds.emplace(&type, kind);
+    return kind;
+}
+
 void ScenePass::_Collect(const World& world)
 {
     cameras.clear();
@@ -55,8 +74,9 @@ void ScenePass::_Collect(const World& world)
     spriteRenderers.clear();
     light = nullptr;
     // One walk over the world for every kind the pass needs. The kinds are
-    // final classes, so comparing the dynamic type is exact and much
-    // cheaper than a cast per kind per component.
+    // final classes, so the dynamic type tells them exactly; it is compared
+    // once per type, as comparing type names for every component of every
+    // frame would cost more than the rest of the walk.
     for (const GameObject* object : world.Objects()) {
         if (object->destroyRequested() || !object->activeInHierarchy()) {
             continue;
@@ -66,15 +86,23 @@ void ScenePass::_Collect(const World& world)
             if (!c->enabled) {
                 continue;
             }
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(MeshRenderer)) {
+            switch (_KindOf(typeid(*c))) {
+            case Kind::Mesh:
                 meshRenderers.push_back(static_cast<MeshRenderer*>(c));
-            } else if (type == typeid(SpriteRenderer)) {
+                break;
+            case Kind::Sprite:
                 spriteRenderers.push_back(static_cast<SpriteRenderer*>(c));
-            } else if (type == typeid(Camera)) {
+                break;
+            case Kind::Camera:
                 cameras.push_back(static_cast<Camera*>(c));
-            } else if (type == typeid(SceneLight) && light == nullptr) {
-                light = static_cast<SceneLight*>(c);
+                break;
+            case Kind::Light:
+                if (light == nullptr) {
+                    light = static_cast<SceneLight*>(c);
+                }
+                break;
+            case Kind::Other:
+                break;
             }
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -61,7 +63,11 @@ private:
         SceneDrawList::Instance instance;
     };
 
+    enum class Kind { Other, Mesh, Sprite, Camera, Light };
+
     void _Collect(const World& world);
+    /// The kind of a component's dynamic type, worked out once per type.
+    Kind _KindOf(const std::type_info& type);
     void _BuildView(const Camera& camera, SceneDrawList& view);
     void _AddMeshes(const Camera& camera, SceneDrawList& view);
     void _AddSprites(const Camera& camera, SceneDrawList& view);
@@ -71,6 +77,7 @@ private:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<SpriteRenderer*> spriteRenderers;
     SceneLight* light = nullptr;
+    std::unordered_map<const std::type_info*, Kind> kinds;
 
     std::vector<SceneDrawList> sceneViews;
     std::vector<Group> groups;

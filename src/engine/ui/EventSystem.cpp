@@ -189,7 +189,9 @@ void EventSystem::Update()
     data.position = position;
     pointerActive = true;
 
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    // Without a touch or a mouse there is no pointer to be over anything.
+    const std::vector<RaycastResult> hits
+        = touch || Input::mousePresent() ? RaycastAll(position) : std::vector<RaycastResult>{};
     GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.Get();
 
     // Enter and exit along the parts of the two chains that differ.

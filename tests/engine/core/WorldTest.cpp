@@ -83,6 +83,38 @@ TEST(World, ActiveInHierarchyFollowsSwitchesAndReparenting)
     EXPECT_FALSE(GameObject::Create("late", &middle.transform()).activeInHierarchy());
 }
 
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+
+/// A component seen through an interface that sits at another offset.
+class TaggedPart final : public Engine::Component, public Tagged {};
+
+// Answers are kept between lookups; adding or dropping a component must
+// change the next answer, including a kept "none".
+TEST(World, GetComponentAnswersFollowTheComponentList)
+{
+    World world;
+    GameObject& object = GameObject::Create("object");
+    EXPECT_EQ(object.GetComponent<TaggedPart>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Tagged>(), nullptr);
+
+    auto& part = object.AddComponent<TaggedPart>();
+    EXPECT_EQ(object.GetComponent<TaggedPart>(), &part);
+    Tagged* asInterface = object.GetComponent<Tagged>();
+    ASSERT_EQ(asInterface, static_cast<Tagged*>(&part));
+    EXPECT_EQ(asInterface->tag, 7);
+
+    GameObject::DestroyComponent(part);
+    EXPECT_EQ(object.GetComponent<TaggedPart>(), nullptr) << "gone as soon as its removal is asked";
+    auto& second = object.AddComponent<TaggedPart>();
+    EXPECT_EQ(object.GetComponent<Tagged>(), static_cast<Tagged*>(&second));
+    world.Step(0.0f);
+    EXPECT_EQ(object.GetComponent<TaggedPart>(), &second);
+    EXPECT_EQ(object.allComponents().size(), 1u);
+}
+
 TEST(World, DestructionWaitsForTheEndOfTheFrameAndTakesChildren)
 {
     std::vector<std::string> journal; // outlives the world, whose teardown still reports

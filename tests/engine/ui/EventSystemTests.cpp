@@ -189,6 +189,17 @@ TEST_F(EventSystemTests, TouchTapClicksAndTheFingerLeavesNothingHovered)
     EXPECT_EQ(events.pointer().pointerEnter.Get(), nullptr);
 }
 
+TEST_F(EventSystemTests, NothingIsHoveredBeforeAMouseShowsUp)
+{
+    Canvas& canvas = MakeCanvas();
+    Image& corner = MakeImage("Corner", canvas.gameObject(), 0, 0, 100, 100);
+    Step();
+    EXPECT_EQ(events.pointer().pointerEnter.Get(), nullptr) << "a pointer never seen is not at the origin";
+    Input::PushMouseMove({10, 10});
+    Step();
+    EXPECT_EQ(events.pointer().pointerEnter.Get(), &corner.gameObject());
+}
+
 TEST_F(EventSystemTests, EventTriggerGetsDownUpClickAndADragThatIsNoClick)
 {
     Canvas& canvas = MakeCanvas();
