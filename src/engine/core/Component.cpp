@@ -14,4 +14,12 @@ void Component::StartTask(Task task) { owner->world().tasks().Start(this, std::m
 
 void Component::StopAllTasks() { owner->world().tasks().StopAll(this); }
 
+void Component::_NoteUnused(Hook hook)
+{
+    unusedHooks |= static_cast<std::uint8_t>(hook);
+    if (owner != nullptr) {
+        owner->_ForgetHooks();
+    }
+}
+
 } // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -33,23 +35,36 @@ public:
     /// Ends every task this component hosts.
     void StopAllTasks();
 
+    /// The per-frame hooks, as bits of a mask.
+    enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2, OnGUI = 4, OnPostRender = 8 };
+
     // --- engine hooks ----------------------------------------------------
+    // The base versions of the per-frame hooks note that the class left
+    // them alone, so the world stops calling them: most components use one
+    // hook or none, and four passes over every component add up. An
+    // override therefore never calls these base versions.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { _NoteUnused(Hook::Update); }
+    virtual void LateUpdate() { _NoteUnused(Hook::LateUpdate); }
     /// The immediate-mode interface pass, after the scene was drawn.
-    virtual void OnGUI() {}
-    virtual void OnPostRender() {}
+    virtual void OnGUI() { _NoteUnused(Hook::OnGUI); }
+    virtual void OnPostRender() { _NoteUnused(Hook::OnPostRender); }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
+
+    /// False once the base version of `hook` ran for this component.
+    bool UsesHook(Hook hook) const { return (unusedHooks & static_cast<std::uint8_t>(hook)) == 0; }
 
 private:
     friend class GameObject;
     friend class World;
+    void _NoteUnused(Hook hook);
+
     GameObject* owner = nullptr;
     bool started = false;
     bool destroyRequested = false;
+    std::uint8_t unusedHooks = 0;
 };
 
 } // namespace Engine

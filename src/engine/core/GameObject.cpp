@@ -5,7 +5,10 @@
 namespace Engine {
 
 GameObject::GameObject(World& worldRef, std::string objectName)
-    : name(std::move(objectName)), ownerWorld(&worldRef), scene(worldRef.activeSceneId())
+    : name(std::move(objectName))
+    , ownerWorld(&worldRef)
+    , activationVersion(&worldRef.activationVersionCounter())
+    , scene(worldRef.activeSceneId())
 {
 }
 
@@ -22,17 +25,11 @@ GameObject& GameObject::Create(std::string objectName, Transform* parent)
     return World::Current().CreateObject(std::move(objectName), parent);
 }
 
-bool GameObject::activeInHierarchy() const
+bool GameObject::_WorkOutActive() const
 {
-    // Every pass asks this of every object; the answer only changes when
-    // some object is switched or re-parented, which moves the world's
-    // activation version on.
-    const std::uint64_t version = ownerWorld->activationVersion();
-    if (activeVersion != version) {
-        const Transform* parent = ownTransform.parent();
-        activeCached = active && (!parent || parent->gameObject().activeInHierarchy());
-        activeVersion = version;
-    }
+    const Transform* parent = ownTransform.parent();
+    activeCached = active && (!parent || parent->gameObject().activeInHierarchy());
+    activeVersion = *activationVersion;
     return activeCached;
 }
 
@@ -50,9 +47,23 @@ void GameObject::_Attach(std::unique_ptr<Component> component)
     ref.owner = this;
     components.push_back(std::move(component));
     _ForgetLookups();
+    _ForgetHooks();
     // Awake runs inside AddComponent, as soon as the component is findable,
     // so a component may already look itself up there.
     ref.Awake();
+}
+
+void GameObject::_WorkOutHooks()
+{
+    std::uint8_t wanted = 0;
+    for (const auto& c : components) {
+        wanted |= static_cast<std::uint8_t>(~c->unusedHooks);
+        if (!c->started) {
+            wanted |= static_cast<std::uint8_t>(Component::Hook::Update);
+        }
+    }
+    wantedHooks = wanted;
+    hooksKnown = true;
 }
 
 void GameObject::Destroy() { ownerWorld->_RequestDestroy(*this); }

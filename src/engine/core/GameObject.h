@@ -35,7 +35,13 @@ public:
     World& world() const { return *ownerWorld; }
 
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const
+    {
+        // Every pass asks this of every object; the answer only changes when
+        // some object is switched or re-parented, which moves the world's
+        // activation version on.
+        return activeVersion == *activationVersion ? activeCached : _WorkOutActive();
+    }
     void SetActive(bool value);
 
     template <typename T, typename... Args>
@@ -93,13 +99,26 @@ public:
     int sceneId() const { return scene; }
 
 private:
+    friend class Component;
     friend class World;
     friend class Transform;
     void _Attach(std::unique_ptr<Component> component);
     void _OnParentChanged();
+    bool _WorkOutActive() const;
     /// Forgets the kept `GetComponent` answers; called whenever the list of
     /// live components changes.
     void _ForgetLookups() const { lookups.clear(); }
+    void _ForgetHooks() { hooksKnown = false; }
+    /// Whether any live component wants the hook (a component not started
+    /// yet wants `Update`, which starts it).
+    bool _WantsHook(Component::Hook hook)
+    {
+        if (!hooksKnown) {
+            _WorkOutHooks();
+        }
+        return (wantedHooks & static_cast<std::uint8_t>(hook)) != 0;
+    }
+    void _WorkOutHooks();
 
     struct Lookup {
         const std::type_info* type;
@@ -108,6 +127,7 @@ private:
     };
 
     World* ownerWorld = nullptr;
+    const std::uint64_t* activationVersion = nullptr;
     Transform ownTransform{*this};
     std::vector<std::unique_ptr<Component>> components;
     bool active = true;
@@ -122,6 +142,8 @@ private:
     /// components they point at.
     bool cacheLookups = true;
     mutable std::vector<Lookup> lookups;
+    std::uint8_t wantedHooks = 0;
+    bool hooksKnown = false;
 };
 
 template <typename T>

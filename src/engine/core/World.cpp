@@ -111,7 +111,7 @@ bool World::LoadSceneImmediately(const std::string& name)
 void World::StartTask(Task task) { taskRunner->Start(nullptr, std::move(task)); }
 
 template <typename Hook>
-void World::_ForEachComponent(Hook&& hook)
+void World::_ForEachComponent(std::optional<Component::Hook> kind, Hook&& hook)
 {
     // Objects and components are only ever removed at the end of the frame,
     // so plain indices stay valid through a pass. Objects and components
@@ -119,7 +119,7 @@ void World::_ForEachComponent(Hook&& hook)
     const size_t objectCount = objects.size();
     for (size_t i = 0; i < objectCount; ++i) {
         GameObject* object = objects[i].get();
-        if (object->destroyRequested() || !object->activeInHierarchy()) {
+        if (object->destroyRequested() || (kind && !object->_WantsHook(*kind)) || !object->activeInHierarchy()) {
             continue;
         }
         const size_t componentCount = object->components.size();
@@ -132,7 +132,7 @@ void World::_ForEachComponent(Hook&& hook)
                 active = object->activeInHierarchy();
             }
             Component* c = object->components[k].get();
-            if (active && c->enabled && !c->destroyRequested) {
+            if (active && c->enabled && !c->destroyRequested && (!kind || c->UsesHook(*kind) || !c->started)) {
                 hook(*c);
             }
         }
@@ -154,15 +154,18 @@ void World::Step(float realDeltaSeconds)
     }
     Input::BeginFrame();
 
-    _ForEachComponent([](Component& c) {
+    _ForEachComponent(Component::Hook::Update, [](Component& c) {
         if (!c.started) {
             c.started = true;
+            c.gameObject()._ForgetHooks();
             c.Start();
         }
-        c.Update();
+        if (c.UsesHook(Component::Hook::Update)) {
+            c.Update();
+        }
     });
     taskRunner->Step();
-    _ForEachComponent([](Component& c) {
+    _ForEachComponent(Component::Hook::LateUpdate, [](Component& c) {
         if (c.started) {
             c.LateUpdate();
         }
@@ -186,13 +189,13 @@ void World::StepFrames(int frames, float fixedDelta)
 
 void World::RunGuiPass()
 {
-    _ForEachComponent([](Component& c) { c.OnGUI(); });
-    _ForEachComponent([](Component& c) { c.OnPostRender(); });
+    _ForEachComponent(Component::Hook::OnGUI, [](Component& c) { c.OnGUI(); });
+    _ForEachComponent(Component::Hook::OnPostRender, [](Component& c) { c.OnPostRender(); });
 }
 
 void World::SetApplicationPaused(bool paused)
 {
-    _ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    _ForEachComponent(std::nullopt, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::_RequestDestroy(GameObject& object)
@@ -262,6 +265,7 @@ void World::_EndOfFrame()
                        [component](const std::unique_ptr<Component>& c) { return c.get() == component; }),
             list.end());
         owner._ForgetLookups();
+        owner._ForgetHooks();
     }
 
     // OnDestroy may destroy more objects; keep going until the queue is dry.

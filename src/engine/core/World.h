@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
     /// Grows whenever an object is switched on or off, so passes know when
     /// an object's place in the active hierarchy must be looked up again.
     std::uint64_t activationVersion() const { return activations; }
+    /// The counter itself, which objects keep to compare against inline.
+    const std::uint64_t& activationVersionCounter() const { return activations; }
     void NoteActivationChange() { activations += 1; }
 
     // --- the clock (read through `Time`) ---------------------------------
@@ -127,7 +130,9 @@ private:
     void _DestroyNow(GameObject& object);
     void _LoadSceneNow(const std::string& name);
     template <typename Hook>
-    void _ForEachComponent(Hook&& hook);
+    /// Calls `hook` on every live, enabled component of every active object;
+    /// with a `kind`, only on those whose class uses that hook.
+    void _ForEachComponent(std::optional<Component::Hook> kind, Hook&& hook);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Ref<GameObject>> pendingDestroy;

@@ -50,7 +50,12 @@ void ScenePass::Draw(Renderer& renderer)
 
 ScenePass::Kind ScenePass::_KindOf(const std::type_info& type)
 {
+    KindSlot& slot = recentKinds[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % recentKinds.size()];
+    if (slot.type == &type) {
+        return slot.kind;
+    }
     if (const auto found = kinds.find(&type); found != kinds.end()) {
+        slot = KindSlot{&type, found->second};
         return found->second;
     }
     Kind kind = Kind::Other;
@@ -64,6 +69,7 @@ ScenePass::Kind ScenePass::_KindOf(const std::type_info& type)
         kind = Kind::Light;
     }
     kinds.emplace(&type, kind);
+    slot = KindSlot{&type, kind};
     return kind;
 }
 

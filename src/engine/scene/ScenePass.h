@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -78,6 +79,13 @@ private:
     std::vector<SpriteRenderer*> spriteRenderers;
     SceneLight* light = nullptr;
     std::unordered_map<const std::type_info*, Kind> kinds;
+    /// A direct-mapped memo in front of `kinds`: the walk meets the same few
+    /// types over and over, and a hash lookup each time shows in the frame.
+    struct KindSlot {
+        const std::type_info* type = nullptr;
+        Kind kind = Kind::Other;
+    };
+    std::array<KindSlot, 64> recentKinds{};
 
     std::vector<SceneDrawList> sceneViews;
     std::vector<Group> groups;

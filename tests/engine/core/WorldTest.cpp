@@ -83,6 +83,37 @@ TEST(World, ActiveInHierarchyFollowsSwitchesAndReparenting)
     EXPECT_FALSE(GameObject::Create("late", &middle.transform()).activeInHierarchy());
 }
 
+/// Uses no per-frame hook at all: only its start is recorded.
+class StartOnly final : public Engine::Component {
+public:
+    explicit StartOnly(int* startsOut) : starts(startsOut) {}
+    void Start() override { ++*starts; }
+
+private:
+    int* starts;
+};
+
+// Passes skip what a class leaves alone; a start, and components added to an
+// object that was being skipped, must still get their hooks.
+TEST(World, HooksAClassLeavesAloneAreSkippedWithoutLosingStartsOrNewComponents)
+{
+    std::vector<std::string> journal;
+    World world;
+    GameObject& object = GameObject::Create("object");
+    int starts = 0;
+    object.AddComponent<StartOnly>(&starts);
+    world.StepFrames(3);
+    EXPECT_EQ(starts, 1);
+    auto& first = object.AddComponent<StartOnly>(&starts);
+    world.Step(0.016f);
+    EXPECT_EQ(starts, 2);
+    EXPECT_FALSE(first.UsesHook(Engine::Component::Hook::Update));
+
+    object.AddComponent<Recorder>(&journal, "r");
+    world.Step(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
 struct Tagged {
     virtual ~Tagged() = default;
     int tag = 7;
