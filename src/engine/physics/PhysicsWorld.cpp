@@ -24,6 +24,10 @@ std::unique_ptr<btBroadphaseInterface> _MakeBroadphase()
     // its pair cache. Deferring the pair search, which only a simulation step
     // would run, spares every moved collider a tree-against-tree pass.
     broadphase->m_deferedcollide = true;
+    // A moved collider's tree leaf is stretched ahead along its move by half
+    // its size, so things that move steadily (a scrolling road moves every
+    // cube every frame) re-seat their leaf every few frames, not every one.
+    broadphase->setVelocityPrediction(1.0f);
     return broadphase;
 }
 } // namespace
