@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayBot.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <functional>
@@ -85,6 +86,18 @@ Engine::GameObject* _FindByName(Engine::Transform& root, const std::string& name
 
 } // namespace
 
+GameScene* AutoplayBot::_Scene()
+{
+    // Searching the world costs a look at every object; the scene found
+    // last stays valid until it is destroyed or switched off.
+    if (GameScene* known = playScene.Get();
+        known && !known->gameObject().destroyRequested() && known->gameObject().activeInHierarchy()) {
+        return known;
+    }
+    playScene = Engine::World::Current().FindObjectOfType<GameScene>();
+    return playScene.Get();
+}
+
 void AutoplayBot::_Tap(const Engine::Vector2& point)
 {
     Engine::Input::PushMouseMove(point);
@@ -118,19 +131,25 @@ void AutoplayBot::LateUpdate()
     if (_CloseAds()) {
         return;
     }
-    GameScene* scene = Engine::World::Current().FindObjectOfType<GameScene>();
+    GameScene* scene = _Scene();
     if (!scene || !scene->started || !scene->fsmController) {
         return;
     }
     const GameScene::State state = scene->currentState();
     const bool playing = state == GameScene::State::Start || state == GameScene::State::Idle ||
         state == GameScene::State::SeamlessStart;
-    const int current = StageInfo::Instance().GetCurrentStage();
-    if (playing && (!stageOpen || current != stage)) {
-        stage = current;
-        frames = 0;
-        continues = 0;
-        stageOpen = true;
+    // The stage record is read from the stored preferences: only when a
+    // stage may have begun (nothing open, or the scene changed its state).
+    const bool changed = scene->GetInstanceID() != lastSceneId || state != lastState;
+    lastSceneId = scene->GetInstanceID();
+    lastState = state;
+    if (playing && (!stageOpen || changed)) {
+        if (const int current = StageInfo::Instance().GetCurrentStage(); !stageOpen || current != stage) {
+            stage = current;
+            frames = 0;
+            continues = 0;
+            stageOpen = true;
+        }
     }
     if (!stageOpen) {
         return;
@@ -162,9 +181,12 @@ void AutoplayBot::_Play(GameScene& scene)
         return;
     }
     const CubeController& road = CubeController::Instance();
-    const RoadView view = RoadView::Capture(road);
     const RunnerModel model = _Model(*runner, road);
     const float dt = Engine::Time::deltaTime() > 0.0f ? Engine::Time::deltaTime() : 1.0f / 60.0f;
+    // Only as far as the planner's horizon can carry the runner.
+    const float travel = static_cast<float>(planner.horizon) * dt * model.roadSpeed;
+    view.columnsAhead = static_cast<int>(std::ceil(model.roadPosition - road.currentPosition + travel)) + 3;
+    view.Refresh(road);
     const bool tap = planner.ShouldTap(model, view, dt, framesSinceTap);
     if (planner.lastSurvived < planner.horizon) {
         Engine::Log::Debug("Autoplay: no safe plan at road position " + std::to_string(road.currentPosition) +

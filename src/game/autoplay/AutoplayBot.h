@@ -2,11 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/autoplay/AutoplayPlanner.h"
+#include "game/autoplay/RoadView.h"
+#include "game/scene/play/GameScene.h"
 
 namespace Client::Game {
-
-class GameScene;
 
 /// Plays the stages through the same input a player's touches reach: each
 /// frame it looks at the road ahead and the runner, asks the planner whether
@@ -30,6 +31,8 @@ private:
     /// Closes a full-screen ad as a player would; true while one shows.
     bool _CloseAds();
     static void _Tap(const Engine::Vector2& point);
+    /// The play scene, when one is running.
+    GameScene* _Scene();
 
     int stage = 0;
     int frames = 0;
@@ -39,6 +42,12 @@ private:
     int adFrames = 0;
     bool stageOpen = false;
     bool failureAnswered = false;
+    Engine::Ref<GameScene> playScene;
+    /// The scene and its state in the last frame (ids are never reused).
+    int lastSceneId = 0;
+    GameScene::State lastState{};
+    /// The road as last seen (kept to reuse its storage).
+    RoadView view;
 };
 
 } // namespace Client::Game

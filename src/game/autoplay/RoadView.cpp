@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/autoplay/Rounding.h"
 #include "game/controllers/cube/CubeActor.h"
 #include "game/controllers/cube/CubeController.h"
 
@@ -59,6 +60,12 @@ bool RoadView::Cube::At(float seconds, float& x, float& y) const
     return true;
 }
 
+bool RoadView::Cube::Resting() const
+{
+    return appearsIn <= 0.0f && offsetX == 0.0f && offsetY == 0.0f && velocityX == 0.0f && velocityY == 0.0f &&
+        height >= 0 && height <= MaxRestingHeight;
+}
+
 void RoadView::Add(const Cube& cube)
 {
     const int index = cube.column - firstColumn;
@@ -68,18 +75,38 @@ void RoadView::Add(const Cube& cube)
     if (index >= static_cast<int>(columns.size())) {
         columns.resize(static_cast<size_t>(index) + 1);
     }
-    columns[static_cast<size_t>(index)].push_back(cube);
+    Column& column = columns[static_cast<size_t>(index)];
+    if (cube.Resting()) {
+        column.resting |= std::uint64_t{1} << cube.height;
+    } else {
+        column.changing.push_back(cube);
+    }
+}
+
+void RoadView::_Clear(int first, int count)
+{
+    firstColumn = first;
+    columns.resize(static_cast<size_t>(count));
+    for (Column& column : columns) {
+        column.resting = 0;
+        column.changing.clear();
+    }
+    made.assign(static_cast<size_t>(count), 0);
 }
 
 RoadView RoadView::Capture(const CubeController& road)
 {
     RoadView view;
-    view.currentPosition = road.currentPosition;
+    view.Refresh(road);
+    return view;
+}
+
+void RoadView::Refresh(const CubeController& road)
+{
+    currentPosition = road.currentPosition;
     const int near = static_cast<int>(std::floor(road.currentPosition)) - 2;
-    const int far = static_cast<int>(std::floor(road.currentPosition)) + 30;
-    view.firstColumn = near;
-    view.columns.assign(static_cast<size_t>(far - near + 1), {});
-    std::vector<bool> live(view.columns.size(), false);
+    const int far = static_cast<int>(std::floor(road.currentPosition)) + std::max(columnsAhead, 0);
+    _Clear(near, far - near + 1);
 
     auto addLive = [&](const CubeActor& cube, int column, int height) {
         if (column < near || column > far) {
@@ -95,28 +122,28 @@ RoadView RoadView::Capture(const CubeController& road)
         } else {
             seen = _Fresh(column, height, CubeType::Normal, 0.0f);
         }
-        view.Add(seen);
-        live[static_cast<size_t>(column - near)] = true;
+        Add(seen);
+        made[static_cast<size_t>(column - near)] = 1;
     };
 
-    for (size_t c = 0; c < road.cubeActorList.size(); ++c) {
-        const int column = static_cast<int>(c);
-        if (column >= near && column <= far) {
-            live[c - static_cast<size_t>(near)] = true; // an existing bucket, even an empty one
-        }
-        for (const auto& ref : road.cubeActorList[c]) {
+    // A cube stands in the bucket of its own column, so only the buckets in
+    // sight are read (the road keeps one for every column it has passed).
+    const int buckets = static_cast<int>(road.cubeActorList.size());
+    for (int column = std::max(near, 0); column <= far && column < buckets; ++column) {
+        made[static_cast<size_t>(column - near)] = 1; // an existing bucket, even an empty one
+        for (const auto& ref : road.cubeActorList[static_cast<size_t>(column)]) {
             if (const CubeActor* cube = ref.Get(); cube && _Solid(*cube)) {
-                addLive(*cube, static_cast<int>(std::lround(cube->colliderPosition.z)),
-                    static_cast<int>(std::lround(cube->colliderPosition.y)));
+                addLive(*cube, RoundHalfAway(cube->colliderPosition.z),
+                    RoundHalfAway(cube->colliderPosition.y));
             }
         }
     }
     for (const auto& ref : road.cubeRoadList) {
         if (const CubeActor* cube = ref.Get(); cube && _Solid(*cube)) {
             const auto& p = cube->transform().localPosition;
-            const int column = static_cast<int>(std::lround(p.z));
+            const int column = RoundHalfAway(p.z);
             if (column >= near && column <= far) {
-                view.Add(_Fresh(column, static_cast<int>(std::lround(p.y)), CubeType::Normal, 0.0f));
+                Add(_Fresh(column, RoundHalfAway(p.y), CubeType::Normal, 0.0f));
             }
         }
     }
@@ -126,7 +153,7 @@ RoadView RoadView::Capture(const CubeController& road)
     // goal column after the goal).
     const int mapColumns = static_cast<int>(road.mapDataList.size());
     for (int column = std::max(near, 0); column <= far && mapColumns > 0; ++column) {
-        if (live[static_cast<size_t>(column - near)]) {
+        if (made[static_cast<size_t>(column - near)]) {
             continue;
         }
         const float madeAt = static_cast<float>(column - CubeController::createPositionOffset) - 0.5f;
@@ -135,20 +162,17 @@ RoadView RoadView::Capture(const CubeController& road)
         const auto& cells = road.mapDataList[static_cast<size_t>(source)];
         for (size_t h = 0; h < cells.size(); ++h) {
             if (cells[h] != CubeType::None) {
-                view.Add(_Fresh(column, static_cast<int>(h), cells[h], appearsIn));
+                Add(_Fresh(column, static_cast<int>(h), cells[h], appearsIn));
             }
         }
     }
-    return view;
 }
 
-const std::vector<RoadView::Cube>& RoadView::Cubes(int column) const
+const RoadView::Column& RoadView::ColumnAt(int column) const
 {
-    const int index = column - firstColumn;
-    if (index < 0 || index >= static_cast<int>(columns.size())) {
-        return empty;
-    }
-    return columns[static_cast<size_t>(index)];
+    const auto index = static_cast<size_t>(column - firstColumn);
+    // One unsigned comparison covers both ends.
+    return index < columns.size() ? columns[index] : empty;
 }
 
 } // namespace Client::Game

@@ -1,7 +1,12 @@
 #include "game/autoplay/RunnerModel.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "game/autoplay/Rounding.h"
 
 namespace Client::Game {
 
@@ -15,25 +20,57 @@ constexpr float SideMargin = 0.08f;
 // edge the rounded bottom is shoved off sideways, and the runner never walks
 // back.
 constexpr float EdgeMargin = 0.03f;
+
+/// The whole heights h (0 to the highest resting one) with `h + offset`
+/// below `limit` (or at it, when `inclusive`), as a bit set. The test is the
+/// one the cubes' own floats would pass, so a set bit means exactly that.
+std::uint64_t _Heights(float limit, float offset, bool inclusive)
+{
+    constexpr int Count = RoadView::MaxRestingHeight + 1;
+    const auto in = [&](int h) {
+        const float v = static_cast<float>(h) + offset;
+        return inclusive ? v <= limit : v < limit;
+    };
+    const float guess = limit - offset;
+    int n = guess > 0.0f ? (guess < static_cast<float>(Count) ? static_cast<int>(guess) : Count) : 0;
+    while (n < Count && in(n)) {
+        n += 1;
+    }
+    while (n > 0 && !in(n - 1)) {
+        n -= 1;
+    }
+    return n >= Count ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
+int _Highest(std::uint64_t heights) { return 63 - std::countl_zero(heights); }
 } // namespace
 
 float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) const
 {
     float best = NoSupport;
-    const int from = static_cast<int>(std::floor(roadPosition - 0.5f - radius));
-    const int to = static_cast<int>(std::ceil(roadPosition + 0.5f + radius));
-    for (int column = from; column <= to; ++column) {
-        if (std::abs(static_cast<float>(column) - roadPosition) >= 0.5f + radius) {
+    const float reach = 0.5f + radius;
+    const float limit = atY + StandTolerance;
+    const std::uint64_t standable = _Heights(limit, 0.5f, true);
+    const bool restingUnder = std::abs(x) < reach;
+    const int from = static_cast<int>(std::floor(roadPosition - reach));
+    const int to = static_cast<int>(std::ceil(roadPosition + reach));
+    for (int c = from; c <= to; ++c) {
+        if (std::abs(static_cast<float>(c) - roadPosition) >= reach) {
             continue;
         }
-        for (const RoadView::Cube& cube : road.Cubes(column)) {
+        const RoadView::Column& column = road.ColumnAt(c);
+        if (const std::uint64_t under = column.resting & standable; under != 0 && restingUnder) {
+            const float top = static_cast<float>(_Highest(under)) + 0.5f;
+            best = std::max(best, top);
+        }
+        for (const RoadView::Cube& cube : column.changing) {
             float cx = 0.0f;
             float y = 0.0f;
-            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= 0.5f + radius) {
+            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
                 continue;
             }
             const float top = y + 0.5f;
-            if (top <= atY + StandTolerance && top > best) {
+            if (top <= limit && top > best) {
                 best = top;
             }
         }
@@ -49,8 +86,16 @@ float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) cons
 
 bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
 {
-    const int column = static_cast<int>(std::lround(at));
-    for (const RoadView::Cube& cube : road.Cubes(column)) {
+    const RoadView::Column& column = road.ColumnAt(RoundHalfAway(at));
+    if (std::abs(x) <= 0.5f - EdgeMargin) {
+        // Only the nearest whole height can be within a twentieth of `top`.
+        const int h = RoundHalfAway(top - 0.5f);
+        if (h >= 0 && h <= RoadView::MaxRestingHeight && (column.resting >> h & 1) != 0 &&
+            std::abs(static_cast<float>(h) + 0.5f - top) < 0.05f) {
+            return true;
+        }
+    }
+    for (const RoadView::Cube& cube : column.changing) {
         float cx = 0.0f;
         float y = 0.0f;
         if (cube.At(elapsed, cx, y) && std::abs(cx - x) <= 0.5f - EdgeMargin && std::abs(y + 0.5f - top) < 0.05f) {
@@ -62,20 +107,29 @@ bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
 
 bool RunnerModel::_Blocked(const RoadView& road, float atY) const
 {
-    const float reach = 0.5f + radius + SideMargin;
+    const float reach = Reach();
+    const float low = atY + 0.02f;
+    const float high = atY + height;
+    // Heights of cubes reaching above `low` and below `high`.
+    const std::uint64_t overlapping = _Heights(high, -0.5f, false) & ~_Heights(low, 0.5f, true);
+    const bool restingBeside = std::abs(x) < reach;
     const int from = static_cast<int>(std::floor(roadPosition - reach));
     const int to = static_cast<int>(std::ceil(roadPosition + reach));
-    for (int column = from; column <= to; ++column) {
-        if (std::abs(static_cast<float>(column) - roadPosition) >= reach) {
+    for (int c = from; c <= to; ++c) {
+        if (std::abs(static_cast<float>(c) - roadPosition) >= reach) {
             continue;
         }
-        for (const RoadView::Cube& cube : road.Cubes(column)) {
+        const RoadView::Column& column = road.ColumnAt(c);
+        if (restingBeside && (column.resting & overlapping) != 0) {
+            return true;
+        }
+        for (const RoadView::Cube& cube : column.changing) {
             float cx = 0.0f;
             float y = 0.0f;
             if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
                 continue;
             }
-            if (y + 0.5f > atY + 0.02f && y - 0.5f < atY + height) {
+            if (y + 0.5f > low && y - 0.5f < high) {
                 return true;
             }
         }
@@ -102,6 +156,8 @@ void RunnerModel::_Move(const RoadView& road, float dt)
     y = next;
     grounded = false;
 }
+
+float RunnerModel::Reach() const { return 0.5f + radius + SideMargin; }
 
 bool RunnerModel::CanTap(float dt) const
 {

@@ -45,6 +45,10 @@ struct RunnerModel {
     /// Whether a touch in this frame would start a jump or the second jump.
     bool CanTap(float dt) const;
 
+    /// How far from the runner (in road columns) a column's middle may be
+    /// and the column still hold it up or stand in its way.
+    float Reach() const;
+
 private:
     /// The highest cube top at or just below `atY` under the capsule;
     /// `centred` tells whether a cube at that top lies under the capsule's

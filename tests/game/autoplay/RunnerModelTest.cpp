@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/autoplay/AutoplayPlanner.h"
@@ -55,6 +57,10 @@ struct ObstacleCase {
     std::vector<int> road; // column tops
 };
 
+// Named in test listings by the case's name, not by its bytes (which hold
+// addresses and so would rename the test at every build).
+void PrintTo(const ObstacleCase& c, std::ostream* out) { *out << c.name; }
+
 class PlannerObstacles : public ::testing::TestWithParam<ObstacleCase> {};
 
 TEST_P(PlannerObstacles, PlannerGetsThroughWhatWaitingAloneDoesNot)
@@ -97,6 +103,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlannerObstacles,
         ObstacleCase{"gapOfTwo", _With(_Flat(40), 10, {-1, -1})},
         ObstacleCase{"wallOfTwoNeedsTheSecondJump", _With(_Flat(40), 10, {2, 2, 0})},
         ObstacleCase{"gapThenStep", _With(_Flat(45), 10, {-1, -1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+/// What changes under a plan the planner keeps from frame to frame.
+struct ChangeCase {
+    const char* name;
+    std::vector<int> before;
+    std::vector<int> after;
+    /// Where the runner is put when the road changes (negative: it stays).
+    float movedTo;
+    /// The runner must get past this road position.
+    float pastObstacle;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class PlannerKeptPlan : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(PlannerKeptPlan, AKeptPlanIsNotFollowedOnceTheRoadOrTheRunnerChanged)
+{
+    const ChangeCase& change = GetParam();
+    const RoadView before = _Road(change.before);
+    const RoadView after = _Road(change.after);
+    AutoplayPlanner planner;
+    RunnerModel runner = _Standing(1.0f);
+    int sinceTap = 100;
+    bool held = false;
+    auto play = [&](const RoadView& road) {
+        const bool tap = planner.ShouldTap(runner, road, Frame, sinceTap);
+        const bool alive = runner.Step(road, Frame, tap || held, tap);
+        held = tap;
+        sinceTap = tap ? 1 : sinceTap + 1;
+        return alive;
+    };
+    // Half a second on a road with nothing in reach: the plan is carried.
+    bool carried = false;
+    for (int k = 0; k < 30; ++k) {
+        ASSERT_TRUE(play(before));
+        carried = carried || planner.lastReused;
+    }
+    ASSERT_TRUE(carried) << "not vacuous: the plan is kept while nothing changes";
+    if (change.movedTo >= 0.0f) {
+        runner.roadPosition = change.movedTo;
+    }
+    // The kept plan only ever waits, and waiting alone fails here.
+    bool alive = true;
+    for (int k = 0; k < 400 && alive && runner.roadPosition < change.pastObstacle; ++k) {
+        alive = play(after);
+    }
+    EXPECT_TRUE(alive) << change.name << " at road position " << runner.roadPosition;
+    EXPECT_GE(runner.roadPosition, change.pastObstacle) << change.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlannerKeptPlan,
+    ::testing::Values(
+        ChangeCase{"aBlockRisesAhead", _Flat(60), _With(_Flat(60), 7, {1, 1}), -1.0f, 12.0f},
+        ChangeCase{"aGapOpensAhead", _Flat(60), _With(_Flat(60), 7, {-1, -1}), -1.0f, 12.0f},
+        ChangeCase{"theRunnerIsPutAheadOfAGap", _With(_Flat(60), 30, {-1, -1}), _With(_Flat(60), 30, {-1, -1}),
+            26.0f, 35.0f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RoadView, MovingCubesArriveOnTime)
