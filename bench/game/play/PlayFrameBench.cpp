@@ -2,6 +2,8 @@
 // (runner, road, camera, interface), the scene pass and the interface pass
 // into the null renderer that keeps no picture, as `cuberun --headless` runs.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,6 +63,21 @@ void BM_PlaySceneFrame(benchmark::State& state)
         for (auto _ : state) {
             world.Step(1.0f / 60.0f);
         }
+        // What the last frame asked of the renderer: all draw calls, the
+        // scene's share of them, and the instances of the largest scene
+        // batch (the road's cubes, when the road is one instanced call).
+        int sceneCalls = 0;
+        std::uint32_t largestBatch = 0;
+        for (const Engine::SceneDrawList& view : scenePass.views()) {
+            sceneCalls += static_cast<int>(view.batches().size());
+            for (const Engine::SceneDrawList::Batch& batch : view.batches()) {
+                largestBatch = std::max(largestBatch, batch.instanceCount);
+            }
+        }
+        state.counters["drawCalls"] = renderer.drawCallCount();
+        state.counters["sceneCalls"] = sceneCalls;
+        state.counters["largestBatch"] = static_cast<double>(largestBatch);
+        state.counters["sceneInstances"] = renderer.sceneInstanceCount();
         Engine::Gui::SetTarget(nullptr);
     }
     Engine::PlayerPrefs::Close();
