@@ -30,7 +30,7 @@ namespace {
 using Model::StageInfo;
 
 /// The runner as the planner models it.
-RunnerModel _Model(const PlayerActor& runner, const CubeController& road)
+RunnerModel _Model(const PlayerActor& runner, const CubeController& road, float landingTime)
 {
     RunnerModel model;
     model.gravity = runner.gravity;
@@ -52,8 +52,11 @@ RunnerModel _Model(const PlayerActor& runner, const CubeController& road)
     const Engine::Vector3 at = runner.transform().position();
     model.y = at.y;
     model.x = at.x;
+    model.z = at.z;
     model.vy = runner.moveDirection.y;
-    model.timer = runner.timer;
+    // The landing ends on its animation's clock, not on the jump timer the
+    // runner leaves as it was.
+    model.timer = model.mode == RunnerModel::Mode::Landing ? landingTime : runner.timer;
     model.grounded = runner.IsGrounded();
     model.roadPosition = road.currentPosition + at.z;
     return model;
@@ -178,11 +181,15 @@ void AutoplayBot::_Play(GameScene& scene)
     PlayerActor* runner = scene.player;
     if (!runner || runner->currentState == PlayerActor::State::PlayerFall ||
         runner->currentState == PlayerActor::State::PlayerLargeJump || !runner->enableJump) {
+        wasLanding = false;
         return;
     }
     const CubeController& road = CubeController::Instance();
-    const RunnerModel model = _Model(*runner, road);
     const float dt = Engine::Time::deltaTime() > 0.0f ? Engine::Time::deltaTime() : 1.0f / 60.0f;
+    const bool landing = runner->currentState == PlayerActor::State::PlayerLanding;
+    landingTime = landing && wasLanding ? landingTime + dt : 0.0f;
+    wasLanding = landing;
+    const RunnerModel model = _Model(*runner, road, landingTime);
     // Only as far as the planner's horizon can carry the runner.
     const float travel = static_cast<float>(planner.horizon) * dt * model.roadSpeed;
     view.columnsAhead = static_cast<int>(std::ceil(model.roadPosition - road.currentPosition + travel)) + 3;

@@ -46,6 +46,10 @@ private:
     /// The scene and its state in the last frame (ids are never reused).
     int lastSceneId = 0;
     GameScene::State lastState{};
+    /// Seconds the runner has been landing, counted from the frame it
+    /// touched down (its landing lasts as long as the landing animation).
+    float landingTime = 0.0f;
+    bool wasLanding = false;
     /// The road as last seen (kept to reuse its storage).
     RoadView view;
 };

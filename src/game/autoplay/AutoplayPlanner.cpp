@@ -118,7 +118,7 @@ bool AutoplayPlanner::_AsPlanned(const RunnerModel& runner, const PlanStep& plan
     const RunnerModel& p = planned.state;
     return runner.mode == p.mode && runner.grounded == p.grounded && _Near(runner.y, p.y) && _Near(runner.vy, p.vy) &&
         _Near(runner.timer, p.timer) && _Near(runner.roadPosition, p.roadPosition) && runner.x == p.x &&
-        runner.gravity == p.gravity && runner.jumpSpeed == p.jumpSpeed &&
+        runner.z == p.z && runner.gravity == p.gravity && runner.jumpSpeed == p.jumpSpeed &&
         runner.jumpGravityScale == p.jumpGravityScale && runner.doubleJumpDelay == p.doubleJumpDelay &&
         runner.landingSeconds == p.landingSeconds && runner.roadSpeed == p.roadSpeed &&
         runner.radius == p.radius && runner.height == p.height &&

@@ -20,6 +20,14 @@ constexpr float SideMargin = 0.08f;
 // edge the rounded bottom is shoved off sideways, and the runner never walks
 // back.
 constexpr float EdgeMargin = 0.03f;
+// How far the capsule's middle may stand past the edge of a cube top. The
+// cubes' collision edges are rounded and the runner stands a skin above the
+// top, so a little further (from about 0.02 at the widest gap the runner
+// stands with) its rounded bottom loses the ground and rolls off the edge.
+constexpr float StandOverhang = 0.02f;
+// A column counts as fallen this much early: the road rounds its position
+// half to even, and the sum of its steps drifts from the model's.
+constexpr float FallRounding = 1e-3f;
 
 /// The whole heights h (0 to the highest resting one) with `h + offset`
 /// below `limit` (or at it, when `inclusive`), as a bit set. The test is the
@@ -59,14 +67,15 @@ float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) cons
             continue;
         }
         const RoadView::Column& column = road.ColumnAt(c);
-        if (const std::uint64_t under = column.resting & standable; under != 0 && restingUnder) {
+        const bool fallen = _Fallen(c);
+        if (const std::uint64_t under = column.resting & standable; under != 0 && restingUnder && !fallen) {
             const float top = static_cast<float>(_Highest(under)) + 0.5f;
             best = std::max(best, top);
         }
         for (const RoadView::Cube& cube : column.changing) {
             float cx = 0.0f;
             float y = 0.0f;
-            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
+            if ((fallen && cube.velocityX == 0.0f) || !cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
                 continue;
             }
             const float top = y + 0.5f;
@@ -86,8 +95,10 @@ float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) cons
 
 bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
 {
-    const RoadView::Column& column = road.ColumnAt(RoundHalfAway(at));
-    if (std::abs(x) <= 0.5f - EdgeMargin) {
+    const int c = RoundHalfAway(at);
+    const RoadView::Column& column = road.ColumnAt(c);
+    const bool fallen = _Fallen(c);
+    if (std::abs(x) <= 0.5f - EdgeMargin && !fallen) {
         // Only the nearest whole height can be within a twentieth of `top`.
         const int h = RoundHalfAway(top - 0.5f);
         if (h >= 0 && h <= RoadView::MaxRestingHeight && (column.resting >> h & 1) != 0 &&
@@ -98,7 +109,8 @@ bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
     for (const RoadView::Cube& cube : column.changing) {
         float cx = 0.0f;
         float y = 0.0f;
-        if (cube.At(elapsed, cx, y) && std::abs(cx - x) <= 0.5f - EdgeMargin && std::abs(y + 0.5f - top) < 0.05f) {
+        if (!(fallen && cube.velocityX == 0.0f) && cube.At(elapsed, cx, y) && std::abs(cx - x) <= 0.5f - EdgeMargin
+            && std::abs(y + 0.5f - top) < 0.05f) {
             return true;
         }
     }
@@ -120,13 +132,14 @@ bool RunnerModel::_Blocked(const RoadView& road, float atY) const
             continue;
         }
         const RoadView::Column& column = road.ColumnAt(c);
-        if (restingBeside && (column.resting & overlapping) != 0) {
+        const bool fallen = _Fallen(c);
+        if (restingBeside && !fallen && (column.resting & overlapping) != 0) {
             return true;
         }
         for (const RoadView::Cube& cube : column.changing) {
             float cx = 0.0f;
             float y = 0.0f;
-            if (!cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
+            if ((fallen && cube.velocityX == 0.0f) || !cube.At(elapsed, cx, y) || std::abs(cx - x) >= reach) {
                 continue;
             }
             if (y + 0.5f > low && y - 0.5f < high) {
@@ -157,6 +170,14 @@ void RunnerModel::_Move(const RoadView& road, float dt)
     grounded = false;
 }
 
+bool RunnerModel::_Fallen(int c) const
+{
+    // The road drops a column in the frame its own position gets half a
+    // column past it, however far the runner has been nudged along; the
+    // runner's next move already finds the column going.
+    return roadPosition - z >= static_cast<float>(c) + 0.5f - FallRounding;
+}
+
 float RunnerModel::Reach() const { return 0.5f + radius + SideMargin; }
 
 bool RunnerModel::CanTap(float dt) const
@@ -177,9 +198,16 @@ bool RunnerModel::Step(const RoadView& road, float dt, bool touchHeld, bool touc
         if (grounded) {
             vy = 0.0f;
             // Standing still: the ground may scroll away under the feet.
-            grounded = _Support(road, y) >= y - 0.05f;
+            const float support = _Support(road, y);
+            grounded = support >= y - 0.05f;
             if (!grounded) {
                 vy = 0.0f;
+            } else if (!_TopAt(road, roadPosition - StandOverhang, support)
+                && !_TopAt(road, roadPosition + StandOverhang, support)) {
+                // Past the edge the rounded bottom no longer reaches the top
+                // and rolls off it, shoved along the road: where it ends up
+                // is not worth predicting.
+                edgeHit = true;
             }
         } else {
             vy -= gravity * dt;

@@ -37,6 +37,10 @@ struct RunnerModel {
     /// The runner's sideways place: cubes sliding across the road may have
     /// nudged it off the middle.
     float x = 0.0f;
+    /// The runner's place along the road: the road drops each column once
+    /// its own position passes the column's back edge, wherever the runner
+    /// stands, so a runner off its place meets the fall sooner or later.
+    float z = 0.0f;
 
     /// One frame: the runner's step with the touch as given, then the road's.
     /// False when the frame ends in a failure (a fall or a collision).
@@ -58,6 +62,9 @@ private:
     /// Whether the road at `at` has a cube whose top is `top`.
     bool _TopAt(const RoadView& road, float at, float top) const;
     void _Move(const RoadView& road, float dt);
+    /// Whether column `c`'s cubes that stay in their column (all but the
+    /// sideways ones) have fallen away by now.
+    bool _Fallen(int c) const;
     bool edgeHit = false;
 
 public:

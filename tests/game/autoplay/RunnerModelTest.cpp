@@ -1,4 +1,7 @@
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,51 @@ TEST(RunnerModel, JumpReachMatchesTheRunner)
     EXPECT_NEAR(top - 0.5f, 1.91f, 0.05f);
     EXPECT_NEAR(airborne, 52, 2);
 }
+
+struct FootingCase {
+    const char* name;
+    std::vector<int> road; // column tops
+    float z;               // the runner's place along the road
+    float from;            // the road's position at first
+    float lostBy;          // the runner's road position by which its footing is gone
+};
+
+void PrintTo(const FootingCase& c, std::ostream* out) { *out << c.name; }
+
+class RunnerFooting : public ::testing::TestWithParam<FootingCase> {};
+
+// Left alone the runner keeps its footing only while a cube top is under
+// its middle: past an edge the rounded bottom rolls off, and a column the
+// road has dropped holds nothing, wherever the runner stands.
+TEST_P(RunnerFooting, TheRunnerLosesItsFootingWhereTheRealOneDoes)
+{
+    const FootingCase& c = GetParam();
+    const RoadView road = _Road(c.road);
+    RunnerModel runner = _Standing(c.from + c.z);
+    runner.z = c.z;
+    runner.y = static_cast<float>(c.road[static_cast<size_t>(std::lround(runner.roadPosition))]) + 0.5f;
+    bool footing = true;
+    for (int k = 0; k < 200 && footing; ++k) {
+        const float at = runner.roadPosition;
+        footing = runner.Step(road, Frame, false, false) && runner.grounded;
+        if (footing) {
+            EXPECT_LT(at, c.lostBy) << c.name << ": still standing";
+        }
+    }
+    EXPECT_FALSE(footing) << c.name;
+    EXPECT_GE(runner.roadPosition, c.lostBy) << c.name << ": lost too early";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunnerFooting,
+    ::testing::Values(
+        // The last top ends at 5.5; the capsule's side would clear it only at 5.9.
+        FootingCase{"platformEnd", {0, 0, 0, 0, 0, 0, -1, -1, -1, -1}, 0.0f, 2.0f, 5.52f},
+        FootingCase{"stepDown", {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, 0.0f, 2.0f, 5.52f},
+        // Pushed back: column 3 drops when the road reaches 3.5, with the
+        // runner's middle still over it (at 3.1 or 3.3), short of column 4.
+        FootingCase{"droppedColumnFarBack", std::vector<int>(20, 0), -0.4f, 3.0f, 3.1f},
+        FootingCase{"droppedColumnBack", std::vector<int>(20, 0), -0.2f, 3.0f, 3.3f}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct ObstacleCase {
     const char* name;
