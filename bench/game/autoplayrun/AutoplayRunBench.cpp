@@ -42,7 +42,8 @@ RunResult _Run(const std::filesystem::path& data, const std::filesystem::path& l
 {
     RunResult result;
     const std::string dataDir = data.string();
-    std::vector<std::string> arguments{CUBERUN_EXE, "--headless", "--autoplay", "--stages", stages, "--data-dir", dataDir};
+    std::vector<std::string> arguments{
+        CUBERUN_EXE, "--headless", "--autoplay", "--stages", stages, "--data-dir", dataDir};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());

@@ -51,14 +51,18 @@ TEST(AutoplayRun, EveryShippedStageIsClearedThroughTheRealInputPath)
         EXPECT_EQ(std::stoi((*it)[1].str()), lines) << "stages are played in order";
     }
     EXPECT_EQ(lines, 130) << run.output;
-    EXPECT_NE(run.output.find("autoplay: 130 stages, 130 cleared, 0 failed"), std::string::npos) << run.output;
+    // In one attempt each: a continue resumes on a lifted runway, which
+    // may cover the very obstacle that failed.
+    EXPECT_NE(run.output.find("autoplay: 130 stages, 130 cleared, 0 failed, 0 continues"), std::string::npos)
+        << run.output;
 }
 
 TEST(AutoplayRun, WithoutInputTheFirstStageFailsByAFallOrAPushBack)
 {
     // Not vacuous: the road itself defeats a runner that never jumps.
     TestSupport::TempFolder data;
-    const ProcessRun run = _Cuberun("--headless --scene GameScene --frames 900 --data-dir " + data.path().string(), true);
+    const ProcessRun run
+        = _Cuberun("--headless --scene GameScene --frames 900 --data-dir " + data.path().string(), true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex failure(R"(Runner failed: (fell|pushed back) at road position)");
     EXPECT_TRUE(std::regex_search(run.output, failure)) << run.output;
