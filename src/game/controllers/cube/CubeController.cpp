@@ -200,6 +200,8 @@ void CubeController::_CreateColumn(int position, const std::vector<CubeType>& co
     while (static_cast<int>(cubeActorList.size()) <= position) {
         cubeActorList.emplace_back();
     }
+    // A column made again behind the skipped ones is walked again.
+    passedColumns = std::min(passedColumns, static_cast<std::size_t>(position));
     auto& bucket = cubeActorList[static_cast<size_t>(position)];
     for (int h = 0; h < static_cast<int>(column.size()); ++h) {
         const CubeType type = column[static_cast<size_t>(h)];
@@ -275,8 +277,9 @@ void CubeController::OnUpdate(bool isGoaled)
     if (progressGauge) {
         progressGauge->SetProgress(Progress());
     }
-    for (const auto& bucket : cubeActorList) {
-        for (const auto& entry : bucket) {
+    _SkipReleasedColumns();
+    for (std::size_t c = passedColumns; c < cubeActorList.size(); ++c) {
+        for (const auto& entry : cubeActorList[c]) {
             if (CubeActor* cube = entry.Get()) {
                 cube->OnUpdate();
             }
@@ -287,7 +290,8 @@ void CubeController::OnUpdate(bool isGoaled)
             cube->OnUpdate();
         }
     }
-    for (auto& bucket : cubeActorList) {
+    for (std::size_t c = passedColumns; c < cubeActorList.size(); ++c) {
+        auto& bucket = cubeActorList[c];
         for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
             if (CubeActor* cube = it->Get(); cube && cube->IsDestory()) {
                 _ReturnToPool(cube);
@@ -298,6 +302,22 @@ void CubeController::OnUpdate(bool isGoaled)
     // Plain road cubes that fell away behind the runner go back too; left in
     // the list they would fall for ever.
     _ReleaseFallenRoad();
+}
+
+void CubeController::_SkipReleasedColumns()
+{
+    // Columns are only ever made ahead of the road, so one behind it that
+    // has given all its cubes back stays empty.
+    const auto behind = static_cast<std::size_t>(std::max(0, RoundHalfEven(currentPosition) - 1));
+    const std::size_t limit = std::min(behind, cubeActorList.size());
+    while (passedColumns < limit) {
+        const auto& bucket = cubeActorList[passedColumns];
+        const auto live = [](const Engine::Ref<CubeActor>& entry) { return static_cast<bool>(entry); };
+        if (std::any_of(bucket.begin(), bucket.end(), live)) {
+            break;
+        }
+        ++passedColumns;
+    }
 }
 
 void CubeController::_ReleaseFallenRoad()
@@ -372,6 +392,7 @@ void CubeController::DestroyAllCube()
         }
     }
     cubeActorList.clear();
+    passedColumns = 0;
 }
 
 void CubeController::InitCubeRoad()

@@ -90,9 +90,17 @@ private:
     CubeActor* _MakeCube(int x, int y, CubeType type);
     void _ReturnToPool(CubeActor* cube);
     void _ReleaseFallenRoad();
+    /// Moves `passedColumns` over the columns behind the road whose cubes
+    /// have all gone back to the pool.
+    void _SkipReleasedColumns();
     bool _ReadMap(std::string_view text, const std::string& path);
     void _Fail(const std::string& reason);
     static int _TopOf(const std::vector<CubeType>& column);
+
+    /// Columns at the front of `cubeActorList` that are done with: behind
+    /// the road and empty. The per-frame walks start after them, as a long
+    /// stage would otherwise walk every column it ever made each frame.
+    std::size_t passedColumns = 0;
 };
 
 } // namespace Client::Game
