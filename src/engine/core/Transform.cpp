@@ -122,6 +122,8 @@ const Matrix4& Transform::_WorldMatrix() const
     local[2] *= localScale.z;
     local[3] = Vector4(localPosition, 1.0f);
     cachedWorld = parentWorld ? *parentWorld * local : local;
+    cachedWorldRotation = parentTransform ? parentTransform->cachedWorldRotation * localRotation : localRotation;
+    cachedLossyScale = parentTransform ? parentTransform->cachedLossyScale * localScale : localScale;
     cachedPosition = localPosition;
     cachedRotation = localRotation;
     cachedScale = localScale;
@@ -150,7 +152,8 @@ void Transform::SetPosition(const Vector3& worldPosition)
 
 Quaternion Transform::rotation() const
 {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+    _WorldMatrix();
+    return cachedWorldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation)
@@ -160,7 +163,8 @@ void Transform::SetRotation(const Quaternion& worldRotation)
 
 Vector3 Transform::lossyScale() const
 {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+    _WorldMatrix();
+    return cachedLossyScale;
 }
 
 Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation); }
