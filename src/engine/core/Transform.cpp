@@ -122,8 +122,6 @@ const Matrix4& Transform::_WorldMatrix() const
     local[2] *= localScale.z;
     local[3] = Vector4(localPosition, 1.0f);
     cachedWorld = parentWorld ? *parentWorld * local : local;
-    cachedWorldRotation = parentTransform ? parentTransform->cachedWorldRotation * localRotation : localRotation;
-    cachedLossyScale = parentTransform ? parentTransform->cachedLossyScale * localScale : localScale;
     cachedPosition = localPosition;
     cachedRotation = localRotation;
     cachedScale = localScale;
@@ -152,8 +150,7 @@ void Transform::SetPosition(const Vector3& worldPosition)
 
 Quaternion Transform::rotation() const
 {
-    _WorldMatrix();
-    return cachedWorldRotation;
+    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation)
@@ -163,8 +160,7 @@ void Transform::SetRotation(const Quaternion& worldRotation)
 
 Vector3 Transform::lossyScale() const
 {
-    _WorldMatrix();
-    return cachedLossyScale;
+    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
 }
 
 Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation); }

@@ -74,9 +74,6 @@ private:
     std::vector<Transform*> children;
 
     mutable Matrix4 cachedWorld{1.0f};
-    /// Worked out with the matrix, from the same chain.
-    mutable Quaternion cachedWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable Vector3 cachedLossyScale{1.0f};
     mutable Vector3 cachedPosition{0.0f};
     mutable Quaternion cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 cachedScale{1.0f};
