@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/observers/ClipEventDispatch.h"
 
 namespace Client::Framework {
 
@@ -112,17 +113,7 @@ void LegacyAnimationObserver::ActiveTrue()
 
 void LegacyAnimationObserver::OnAnimationEvent(const std::string& function, const std::string& stringParameter)
 {
-    if (function == "KeyFrame") {
-        KeyFrame(stringParameter);
-    } else if (function == "AnimationEnd") {
-        AnimationEnd();
-    } else if (function == "PlaySE") {
-        PlaySE(stringParameter);
-    } else if (function == "ActiveFalse") {
-        ActiveFalse();
-    } else if (function == "ActiveTrue") {
-        ActiveTrue();
-    } else {
+    if (!DispatchClipEvent(*this, function, stringParameter)) {
         Engine::Log::Warning("LegacyAnimationObserver: the clip event \"" + function + "\" of "
             + cachedGameObject().name + " has no receiver");
     }
