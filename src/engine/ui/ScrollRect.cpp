@@ -248,7 +248,21 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
     SetVerticalNormalizedPosition(position.y);
 }
 
-float ScrollRect::horizontalNormalizedPosition()
+float ScrollRect::horizontalNormalizedPosition() { return _NormalizedPosition(0); }
+
+float ScrollRect::verticalNormalizedPosition() { return _NormalizedPosition(1); }
+
+void ScrollRect::SetHorizontalNormalizedPosition(float position) { _SetNormalizedPosition(0, position); }
+
+void ScrollRect::SetVerticalNormalizedPosition(float position) { _SetNormalizedPosition(1, position); }
+
+namespace {
+// Axis 0 is x (width), axis 1 is y (height).
+float _Start(const RectF& r, int axis) { return axis == 0 ? r.x : r.y; }
+float _Size(const RectF& r, int axis) { return axis == 0 ? r.width : r.height; }
+} // namespace
+
+float ScrollRect::_NormalizedPosition(int axis)
 {
     RectTransform* view = _Viewport();
     if (view == nullptr || !content) {
@@ -256,29 +270,14 @@ float ScrollRect::horizontalNormalizedPosition()
     }
     const RectF bounds = _ContentBounds();
     const RectF viewRect = view->rect();
-    const float hidden = bounds.width - viewRect.width;
+    const float hidden = _Size(bounds, axis) - _Size(viewRect, axis);
     if (hidden <= 0.001f) {
-        return viewRect.x > bounds.x + 0.001f ? 1.0f : 0.0f;
+        return _Start(viewRect, axis) > _Start(bounds, axis) + 0.001f ? 1.0f : 0.0f;
     }
-    return (viewRect.x - bounds.x) / hidden;
+    return (_Start(viewRect, axis) - _Start(bounds, axis)) / hidden;
 }
 
-float ScrollRect::verticalNormalizedPosition()
-{
-    RectTransform* view = _Viewport();
-    if (view == nullptr || !content) {
-        return 0.0f;
-    }
-    const RectF bounds = _ContentBounds();
-    const RectF viewRect = view->rect();
-    const float hidden = bounds.height - viewRect.height;
-    if (hidden <= 0.001f) {
-        return viewRect.y > bounds.y + 0.001f ? 1.0f : 0.0f;
-    }
-    return (viewRect.y - bounds.y) / hidden;
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float position)
+void ScrollRect::_SetNormalizedPosition(int axis, float position)
 {
     RectTransform* view = _Viewport();
     RectTransform* moved = content.Get();
@@ -287,35 +286,18 @@ void ScrollRect::SetHorizontalNormalizedPosition(float position)
     }
     const RectF bounds = _ContentBounds();
     const RectF viewRect = view->rect();
-    const float hidden = bounds.width - viewRect.width;
-    const float wantedMin = viewRect.x - std::clamp(position, 0.0f, 1.0f) * hidden;
+    const float hidden = _Size(bounds, axis) - _Size(viewRect, axis);
+    const float wantedMin = _Start(viewRect, axis) - std::clamp(position, 0.0f, 1.0f) * hidden;
     Vector2 next = moved->anchoredPosition;
-    next.x += wantedMin - bounds.x;
-    const bool wasHorizontal = horizontal;
-    horizontal = true;
+    next[axis] += wantedMin - _Start(bounds, axis);
+    // Set from code, the position moves on this axis even when dragging
+    // along it is switched off.
+    bool& movable = axis == 0 ? horizontal : vertical;
+    const bool was = movable;
+    movable = true;
     _SetContentPosition(next);
-    horizontal = wasHorizontal;
-    velocity.x = 0.0f;
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float position)
-{
-    RectTransform* view = _Viewport();
-    RectTransform* moved = content.Get();
-    if (view == nullptr || moved == nullptr) {
-        return;
-    }
-    const RectF bounds = _ContentBounds();
-    const RectF viewRect = view->rect();
-    const float hidden = bounds.height - viewRect.height;
-    const float wantedMin = viewRect.y - std::clamp(position, 0.0f, 1.0f) * hidden;
-    Vector2 next = moved->anchoredPosition;
-    next.y += wantedMin - bounds.y;
-    const bool wasVertical = vertical;
-    vertical = true;
-    _SetContentPosition(next);
-    vertical = wasVertical;
-    velocity.y = 0.0f;
+    movable = was;
+    velocity[axis] = 0.0f;
 }
 
 } // namespace Engine

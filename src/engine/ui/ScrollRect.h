@@ -54,6 +54,8 @@ private:
     RectTransform* _Viewport();
     /// Content bounds in the viewport's local space.
     RectF _ContentBounds();
+    float _NormalizedPosition(int axis);
+    void _SetNormalizedPosition(int axis, float position);
     /// How far the content lies outside the viewport after moving it by
     /// `delta` (zero when inside).
     Vector2 _Offset(Vector2 delta);
