@@ -203,12 +203,7 @@ GameObject& ItemCell(const std::string& name, Transform* parent, Vector2 picture
     cell.costImage = &costImage;
     cell.costText = &costText;
     cell.frame = &frame;
-    Engine::Ref<CubicItemButton> ref(&cell);
-    button.onClick.AddListener([ref] {
-        if (ref) {
-            ref->OnClick();
-        }
-    });
+    button.onClick.AddListener(Engine::WhileAlive(cell, &CubicItemButton::OnClick));
     return root;
 }
 
@@ -380,12 +375,7 @@ GameObject& InboxCell(const std::string& name, Transform* parent, bool received)
     cell.itemText = &itemText;
     cell.commentText = &commentText;
     cell.restDayText = &restText;
-    Engine::Ref<InventoryButtonList> ref(&cell);
-    button.onClick.AddListener([ref] {
-        if (ref) {
-            ref->OnClick();
-        }
-    });
+    button.onClick.AddListener(Engine::WhileAlive(cell, &InventoryButtonList::OnClick));
     return root;
 }
 

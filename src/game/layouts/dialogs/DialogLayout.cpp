@@ -201,12 +201,8 @@ GameObject& OkDialog(Transform* parent)
 {
     Frame frame = BuildFrame("OkDialog", parent);
     auto& dialog = Bind<Framework::TextDialog>(frame);
-    Engine::Ref<Framework::TextDialog> ref(&dialog);
-    MakeButton(*frame.buttons, "OkButton", "OK", PositiveColor, "button_ok", 0.0f, 260.0f).onClick.AddListener([ref] {
-        if (ref) {
-            ref->OnClick();
-        }
-    });
+    MakeButton(*frame.buttons, "OkButton", "OK", PositiveColor, "button_ok", 0.0f, 260.0f)
+        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::TextDialog::OnClick));
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -215,19 +211,10 @@ GameObject& YesNoDialog(Transform* parent)
 {
     Frame frame = BuildFrame("YesNoDialog", parent);
     auto& dialog = Bind<Framework::YesNoDialog>(frame);
-    Engine::Ref<Framework::YesNoDialog> ref(&dialog);
     MakeButton(*frame.buttons, "NoButton", "No", NegativeColor, "button_no", -PairOffset, PairWidth)
-        .onClick.AddListener([ref] {
-            if (ref) {
-                ref->OnClickedNo();
-            }
-        });
+        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::YesNoDialog::OnClickedNo));
     MakeButton(*frame.buttons, "YesButton", "Yes", PositiveColor, "button_ok", PairOffset, PairWidth)
-        .onClick.AddListener([ref] {
-            if (ref) {
-                ref->OnClickedYes();
-            }
-        });
+        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::YesNoDialog::OnClickedYes));
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -261,24 +248,11 @@ GameObject& InputDialog(Transform* parent)
     // field and buttons.
     frame.panel->sizeDelta.y = 16.0f + 44.0f + 24.0f + 64.0f + 40.0f + ButtonHeight + 20.0f;
 
-    Engine::Ref<Framework::InputTextDialog> ref(&dialog);
-    input.onValueChanged.AddListener([ref](const std::string&) {
-        if (ref) {
-            ref->OnTextChange();
-        }
-    });
+    input.onValueChanged.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnTextChange));
     MakeButton(*frame.buttons, "CancelButton", "Cancel", NegativeColor, "button_no", -PairOffset, PairWidth)
-        .onClick.AddListener([ref] {
-            if (ref) {
-                ref->OnClickedCancel();
-            }
-        });
+        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnClickedCancel));
     MakeButton(*frame.buttons, "DecideButton", "OK", PositiveColor, "button_ok", PairOffset, PairWidth)
-        .onClick.AddListener([ref] {
-            if (ref) {
-                ref->OnTextDecide();
-            }
-        });
+        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnTextDecide));
     frame.root->SetActive(false);
     return *frame.root;
 }

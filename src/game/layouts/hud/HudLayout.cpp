@@ -203,11 +203,7 @@ FailedContainer& MakeFailedPanel(Transform& parent)
     retry.timeText = &Label(Stretch("TimeText", buttonObject.transform()), "5", 130, Color::White());
     retry.buttonText
         = &LabelNode("ButtonText", root.transform(), {0.0f, -210.0f}, {600.0f, 70.0f}, "CONTINUE", 56, CaptionWhite);
-    button.onClick.AddListener([self = Engine::Ref<FailedContainer>(&panel)] {
-        if (self) {
-            self->OnClickRetry();
-        }
-    });
+    button.onClick.AddListener(Engine::WhileAlive(panel, &FailedContainer::OnClickRetry));
     root.SetActive(false);
     return panel;
 }
@@ -254,27 +250,10 @@ ResultContainer& MakeResultPanel(Transform& parent)
     Engine::Button& stages
         = MakeButton("StageSelectButton", body, {110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Stages", 36);
 
-    const Engine::Ref<ResultContainer> self(&result);
-    next.onClick.AddListener([self] {
-        if (self) {
-            self->OnClickPlay();
-        }
-    });
-    retry.onClick.AddListener([self] {
-        if (self) {
-            self->OnClickRetry();
-        }
-    });
-    stages.onClick.AddListener([self] {
-        if (self) {
-            self->OnClickStageSelect();
-        }
-    });
-    pointButton.onClick.AddListener([self] {
-        if (self) {
-            self->OnClickMoviePoint();
-        }
-    });
+    next.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickPlay));
+    retry.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickRetry));
+    stages.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickStageSelect));
+    pointButton.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickMoviePoint));
     root.SetActive(false);
     return result;
 }

@@ -178,12 +178,7 @@ MenuDialog& MenuLayout::BuildMenuDialog()
             UiBuilder::CaptionColor);
     const auto close = UiBuilder::MakeButton("CloseButton", body, {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 56.0f},
         Color{0.55f, 0.25f, 0.3f, 1.0f}, "閉じる", 28);
-    const Engine::Ref<MenuDialog> self(&dialog);
-    close.button->onClick.AddListener([self] {
-        if (self) {
-            self->OnClickClose();
-        }
-    });
+    close.button->onClick.AddListener(Engine::WhileAlive(dialog, &MenuDialog::OnClickClose));
 
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.ignoreTimeScale = true;

@@ -61,12 +61,7 @@ GameObject& _BuildFrame(Transform* parent)
     container.statusText = &UiBuilder::Label(
         UiBuilder::Node("StatusText", face.transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {110.0f, 20.0f}), "", 16,
         ClearColor);
-    const Engine::Ref<StageFrameContainer> self(&container);
-    button.onClick.AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
+    button.onClick.AddListener(Engine::WhileAlive(container, &StageFrameContainer::OnClick));
     highlight.SetActive(false);
     return frame;
 }
@@ -163,27 +158,10 @@ StageSelectLayout::References StageSelectLayout::Build()
     }
     DialogLayout::Build();
 
-    const Engine::Ref<StageSelectScene> self(&scene);
-    refs.leftButton->onClick.AddListener([self] {
-        if (self) {
-            self->OnClickLeft();
-        }
-    });
-    refs.rightButton->onClick.AddListener([self] {
-        if (self) {
-            self->OnClickRight();
-        }
-    });
-    refs.menuButton->onClick.AddListener([self] {
-        if (self) {
-            self->OnClickMenu();
-        }
-    });
-    refs.collectionButton->onClick.AddListener([self] {
-        if (self) {
-            self->OnClickCollection();
-        }
-    });
+    refs.leftButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickLeft));
+    refs.rightButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickRight));
+    refs.menuButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickMenu));
+    refs.collectionButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickCollection));
     return refs;
 }
 
