@@ -50,13 +50,11 @@ void ScenePass::Draw(Renderer& renderer)
 
 ScenePass::Kind ScenePass::_KindOf(const std::type_info& type)
 {
+    // The walk meets the same few types over and over; a type that shares
+    // its slot with another is simply worked out again.
     KindSlot& slot = recentKinds[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % recentKinds.size()];
     if (slot.type == &type) {
         return slot.kind;
-    }
-    if (const auto found = kinds.find(&type); found != kinds.end()) {
-        slot = KindSlot{&type, found->second};
-        return found->second;
     }
     Kind kind = Kind::Other;
     if (type == typeid(MeshRenderer)) {
@@ -68,7 +66,6 @@ ScenePass::Kind ScenePass::_KindOf(const std::type_info& type)
     } else if (type == typeid(SceneLight)) {
         kind = Kind::Light;
     }
-    kinds.emplace(&type, kind);
     slot = KindSlot{&type, kind};
     return kind;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -78,9 +77,8 @@ private:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<SpriteRenderer*> spriteRenderers;
     SceneLight* light = nullptr;
-    std::unordered_map<const std::type_info*, Kind> kinds;
-    /// A direct-mapped memo in front of `kinds`: the walk meets the same few
-    /// types over and over, and a hash lookup each time shows in the frame.
+    /// A direct-mapped memo of kinds by type: comparing type names for
+    /// every component of every frame would cost more than the walk.
     struct KindSlot {
         const std::type_info* type = nullptr;
         Kind kind = Kind::Other;
