@@ -7,7 +7,7 @@ namespace Engine {
 GameObject::GameObject(World& worldRef, std::string objectName)
     : name(std::move(objectName))
     , ownerWorld(&worldRef)
-    , activationVersion(&worldRef.activationVersionCounter())
+    , activationVersion(&worldRef.activationVersion())
     , scene(worldRef.activeSceneId())
 {
 }

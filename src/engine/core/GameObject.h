@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 

@@ -102,11 +102,10 @@ public:
     /// (the platform pump, the HTTP client). Registered once per process.
     static void AddFrameStartHook(std::function<void()> hook);
 
-    /// Grows whenever an object is switched on or off, so passes know when
-    /// an object's place in the active hierarchy must be looked up again.
-    std::uint64_t activationVersion() const { return activations; }
-    /// The counter itself, which objects keep to compare against inline.
-    const std::uint64_t& activationVersionCounter() const { return activations; }
+    /// Grows whenever an object is switched on or off or re-parented, so
+    /// objects know when their place in the active hierarchy must be worked
+    /// out again. Objects keep a reference to compare against inline.
+    const std::uint64_t& activationVersion() const { return activations; }
     void NoteActivationChange() { activations += 1; }
 
     // --- the clock (read through `Time`) ---------------------------------
