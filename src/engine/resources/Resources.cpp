@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
@@ -135,6 +136,14 @@ const Template* Resources::RegisterTemplate(const std::string& path, Template::B
     const Template* added = registry.owned.back().get();
     registry.byPath[path] = added;
     return added;
+}
+
+const Template* Resources::EnsureTemplate(const std::string& path, Template::Builder builder)
+{
+    if (const Template* existing = LoadTemplate(path)) {
+        return existing;
+    }
+    return RegisterTemplate(path, std::move(builder));
 }
 
 const Template* Resources::LoadTemplate(std::string_view path)

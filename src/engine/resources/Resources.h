@@ -43,6 +43,10 @@ public:
     /// that path. Templates are never freed: a replaced one stays valid for
     /// whoever still holds it, so pooled copies keep a stable identity.
     static const Template* RegisterTemplate(const std::string& path, Template::Builder builder);
+    /// The template of `path`, registered from `builder` unless one already
+    /// is: layouts call this each time they are built, and the first call
+    /// wins.
+    static const Template* EnsureTemplate(const std::string& path, Template::Builder builder);
     /// The template registered under `path`, or null.
     static const Template* LoadTemplate(std::string_view path);
 

@@ -177,4 +177,15 @@ TEST_F(ResourcesTest, TemplatesComeFromTheRegistry)
     EXPECT_EQ(first->Instantiate().name, "Cube");
 }
 
+TEST_F(ResourcesTest, EnsureTemplateRegistersOnlyTheFirstTime)
+{
+    Engine::World world;
+    const Engine::Template* made = Resources::EnsureTemplate("Prefabs/Once",
+        [](Engine::Transform* parent) -> Engine::GameObject& { return Engine::GameObject::Create("First", parent); });
+    const Engine::Template* again = Resources::EnsureTemplate("Prefabs/Once",
+        [](Engine::Transform* parent) -> Engine::GameObject& { return Engine::GameObject::Create("Second", parent); });
+    EXPECT_EQ(again, made);
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Once")->Instantiate().name, "First");
+}
+
 } // namespace

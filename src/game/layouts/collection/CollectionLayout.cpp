@@ -490,24 +490,12 @@ GameObject& Inventory(Transform* parent)
 
 void CollectionLayout::RegisterTemplates()
 {
-    if (!Engine::Resources::LoadTemplate(CubicItemButtonTemplateName)) {
-        Engine::Resources::RegisterTemplate(CubicItemButtonTemplateName, CubeCell);
-    }
-    if (!Engine::Resources::LoadTemplate(BgItemButtonTemplateName)) {
-        Engine::Resources::RegisterTemplate(BgItemButtonTemplateName, BgCell);
-    }
-    if (!Engine::Resources::LoadTemplate(CollectionDialogTemplateName)) {
-        Engine::Resources::RegisterTemplate(CollectionDialogTemplateName, Dialog);
-    }
-    if (!Engine::Resources::LoadTemplate(InventoryNonRecievedButtonTemplateName)) {
-        Engine::Resources::RegisterTemplate(InventoryNonRecievedButtonTemplateName, PendingCell);
-    }
-    if (!Engine::Resources::LoadTemplate(InventoryRecievedButtonTemplateName)) {
-        Engine::Resources::RegisterTemplate(InventoryRecievedButtonTemplateName, ReceivedCell);
-    }
-    if (!Engine::Resources::LoadTemplate(InventoryDialogTemplateName)) {
-        Engine::Resources::RegisterTemplate(InventoryDialogTemplateName, Inventory);
-    }
+    Engine::Resources::EnsureTemplate(CubicItemButtonTemplateName, CubeCell);
+    Engine::Resources::EnsureTemplate(BgItemButtonTemplateName, BgCell);
+    Engine::Resources::EnsureTemplate(CollectionDialogTemplateName, Dialog);
+    Engine::Resources::EnsureTemplate(InventoryNonRecievedButtonTemplateName, PendingCell);
+    Engine::Resources::EnsureTemplate(InventoryRecievedButtonTemplateName, ReceivedCell);
+    Engine::Resources::EnsureTemplate(InventoryDialogTemplateName, Inventory);
 }
 
 CollectionDialog& CollectionLayout::BuildCollectionDialog(Transform* parent)

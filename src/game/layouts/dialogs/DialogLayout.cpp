@@ -268,15 +268,9 @@ GameObject& FromTemplate(const char* path, Transform* parent)
 
 void DialogLayout::RegisterTemplates()
 {
-    if (!Engine::Resources::LoadTemplate(OkDialogTemplateName)) {
-        Engine::Resources::RegisterTemplate(OkDialogTemplateName, OkDialog);
-    }
-    if (!Engine::Resources::LoadTemplate(YesNoDialogTemplateName)) {
-        Engine::Resources::RegisterTemplate(YesNoDialogTemplateName, YesNoDialog);
-    }
-    if (!Engine::Resources::LoadTemplate(InputDialogTemplateName)) {
-        Engine::Resources::RegisterTemplate(InputDialogTemplateName, InputDialog);
-    }
+    Engine::Resources::EnsureTemplate(OkDialogTemplateName, OkDialog);
+    Engine::Resources::EnsureTemplate(YesNoDialogTemplateName, YesNoDialog);
+    Engine::Resources::EnsureTemplate(InputDialogTemplateName, InputDialog);
 }
 
 GameObject& DialogLayout::BuildOkDialog(Transform* parent)

@@ -83,12 +83,8 @@ Engine::Button& _Arrow(const std::string& name, Transform& parent, float x, bool
 
 void StageSelectLayout::RegisterTemplates()
 {
-    if (!Engine::Resources::LoadTemplate(StageSheetTemplateName)) {
-        Engine::Resources::RegisterTemplate(StageSheetTemplateName, _BuildSheet);
-    }
-    if (!Engine::Resources::LoadTemplate(StageFrameTemplateName)) {
-        Engine::Resources::RegisterTemplate(StageFrameTemplateName, _BuildFrame);
-    }
+    Engine::Resources::EnsureTemplate(StageSheetTemplateName, _BuildSheet);
+    Engine::Resources::EnsureTemplate(StageFrameTemplateName, _BuildFrame);
 }
 
 Framework::AnimationDialog* StageSelectLayout::_BuildCollectionDialog(Transform& parent)
