@@ -12,8 +12,8 @@
 #include "engine/app/Application.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/layouts/GameScenes.h"
-#include "game/scene/play/GameScene.h"
 #include "game/scene/GameStartup.h"
+#include "game/scene/play/GameScene.h"
 
 #ifndef CUBERUN_DEFAULT_RESOURCES
 #define CUBERUN_DEFAULT_RESOURCES "resources"
@@ -29,14 +29,18 @@ int main(int argc, char** argv)
     cli.add_flag("--headless", options.headless, "Run without a window (null renderer, fixed step)");
     // The value is optional ("--fixed-dt" alone means 1/60 s), so it is read
     // as text and checked here rather than by the parser.
-    auto* fixed = cli.add_option("--fixed-dt", fixedDtText, "Advance the clock by a fixed step in seconds (default 1/60)")
-                      ->expected(0, 1);
+    auto* fixed
+        = cli.add_option("--fixed-dt", fixedDtText, "Advance the clock by a fixed step in seconds (default 1/60)")
+              ->expected(0, 1);
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default: the per-user data folder)");
-    cli.add_option("--resources", options.resourceDir, "Folder of the packaged resources")->check(CLI::ExistingDirectory);
+    cli.add_option("--resources", options.resourceDir, "Folder of the packaged resources")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--scene", options.firstScene, "Scene to start in (development)");
-    cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the frame given by --screenshot-frame (default: the last)");
-    cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame number for --screenshot")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshotPath,
+        "Write a PNG of the frame given by --screenshot-frame (default: the last)");
+    cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame number for --screenshot")
+        ->check(CLI::PositiveNumber);
 
     bool autoplay = false;
     std::string stages;

@@ -1,8 +1,6 @@
 // Runs the real executable as a separate process, the way a player (or CI)
 // starts it, and checks what it logs and what it leaves in the data folder.
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -145,8 +144,7 @@ TEST_F(CuberunProcess, AReachedStageLeadsStraightIntoThePlayScene)
     PlayerPrefsEx::SetInt("ForwordStage", 4);
     Engine::PlayerPrefs::Close();
     const RunResult run = _Run("--headless --frames 60 --data-dir " + data.path().string());
-    EXPECT_NE(run.output.find("GameScene.Initalize"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("GameScene.Initalize"), std::string::npos) << run.output;
 }
 
 TEST(CuberunCommandLine, BadArgumentsGetAClearMessageAndAFailingExit)

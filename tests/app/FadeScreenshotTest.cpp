@@ -2,8 +2,6 @@
 // real window (under Xvfb in the test run), with a screenshot taken in the
 // middle of the fade-out.
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -49,9 +48,9 @@ struct Shot {
 Shot _Take(const TestSupport::TempFolder& folder, int frame, bool headless)
 {
     const auto png = folder.path() / ("frame" + std::to_string(frame) + ".png");
-    const std::string args = std::string(headless ? "--headless " : "") + "--fixed-dt --frames " +
-        std::to_string(frame) + " --data-dir " + (folder.path() / "data").string() + " --screenshot " + png.string() +
-        " --screenshot-frame " + std::to_string(frame);
+    const std::string args = std::string(headless ? "--headless " : "") + "--fixed-dt --frames " + std::to_string(frame)
+        + " --data-dir " + (folder.path() / "data").string() + " --screenshot " + png.string() + " --screenshot-frame "
+        + std::to_string(frame);
     Shot shot;
     EXPECT_EQ(_RunCuberun(args), 0) << args;
     EXPECT_TRUE(_ReadPng(png, shot.rgba, shot.width, shot.height)) << png;

@@ -36,14 +36,14 @@ public:
     }
     int Count(const std::string& text) const
     {
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(), [&text](const auto& line) { return line.second == text; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&text](const auto& line) { return line.second == text; }));
     }
     bool Has(const std::string& text) const { return Count(text) > 0; }
     bool HasAt(Engine::Log::Level level, const std::string& text) const
     {
-        return std::any_of(lines.begin(), lines.end(),
-            [&](const auto& line) { return line.first == level && line.second == text; });
+        return std::any_of(
+            lines.begin(), lines.end(), [&](const auto& line) { return line.first == level && line.second == text; });
     }
     /// Index of the first line equal to `text`, or -1.
     int IndexOf(const std::string& text) const

@@ -187,12 +187,14 @@ void DevServer::_Routes()
             _Api(path, request, response);
         }));
     }
-    server->Get("/dao/quell/get_rootmaster.php", _Handler([this](const httplib::Request& request, httplib::Response& response) {
-        _Master(true, request, response);
-    }));
-    server->Get("/dao/quell/get_master.php", _Handler([this](const httplib::Request& request, httplib::Response& response) {
-        _Master(false, request, response);
-    }));
+    server->Get(
+        "/dao/quell/get_rootmaster.php", _Handler([this](const httplib::Request& request, httplib::Response& response) {
+            _Master(true, request, response);
+        }));
+    server->Get(
+        "/dao/quell/get_master.php", _Handler([this](const httplib::Request& request, httplib::Response& response) {
+            _Master(false, request, response);
+        }));
     server->Get("/time", _Handler([this](const httplib::Request&, httplib::Response& response) { _Time(response); }));
 }
 
@@ -374,8 +376,8 @@ void DevServer::_Time(httplib::Response& response)
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double seconds = std::chrono::duration<double>(now).count() + options.timeOffset;
-    const nlohmann::json answer = {
-        {"id", "devserver"}, {"it", seconds}, {"st", seconds}, {"leap", 36}, {"next", 0}, {"step", 0}};
+    const nlohmann::json answer
+        = {{"id", "devserver"}, {"it", seconds}, {"st", seconds}, {"leap", 36}, {"next", 0}, {"step", 0}};
     Answer(response, 200, answer.dump(), JsonType);
 }
 

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include <pthread.h>
-
 #include <CLI/CLI.hpp>
+#include <pthread.h>
 
 #include "devserver/DevServer.h"
 
@@ -21,7 +20,8 @@ int main(int argc, char** argv)
     app.add_option("--delay-ms", options.delayMs, "Wait this long before every answer")->check(CLI::NonNegativeNumber);
     app.add_flag("--drop", options.drop, "Close connections without answering");
     app.add_flag("--garbage", options.garbage, "Answer nonsense bodies");
-    app.add_option("--force-update-url", options.forceUpdateUrl, "Store address sent to clients older than --store-version");
+    app.add_option(
+        "--force-update-url", options.forceUpdateUrl, "Store address sent to clients older than --store-version");
     app.add_option("--store-version", options.storeVersion, "Version in the store, e.g. 1.2.0");
     app.add_option("--compensation", options.compensation, "Gems every user has waiting as compensation");
     app.add_option("--log", logPath, "Write each request as a JSON line to this file instead of stdout");

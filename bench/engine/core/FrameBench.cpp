@@ -1,13 +1,12 @@
 // Frame cost of the engine loop, and process start to the first frame of the
 // scene the boot chooses.
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -49,15 +48,15 @@ void BM_ProcessStartToChosenScene(benchmark::State& state)
 {
     const auto data = std::filesystem::temp_directory_path() / "cuberun-bench-start";
     std::filesystem::remove_all(data);
-    const std::string prime =
-        std::string(CUBERUN_EXE) + " --headless --frames 120 --data-dir " + data.string() + " > /dev/null 2>&1";
+    const std::string prime
+        = std::string(CUBERUN_EXE) + " --headless --frames 120 --data-dir " + data.string() + " > /dev/null 2>&1";
     if (std::system(prime.c_str()) != 0) {
         state.SkipWithError("cuberun failed");
         return;
     }
     for (auto _ : state) {
-        const std::string command = std::string(CUBERUN_EXE) + " --headless --frames 24 --data-dir " + data.string() +
-            " > /dev/null 2>&1";
+        const std::string command
+            = std::string(CUBERUN_EXE) + " --headless --frames 24 --data-dir " + data.string() + " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("cuberun failed");

@@ -81,7 +81,7 @@ struct Scene {
         int images = 0;
         for (int p = 0; p < 10; ++p) {
             GameObject& panel = Element("Panel", root, 20.0f + static_cast<float>(p % 2) * 300.0f,
-                                        40.0f + static_cast<float>(p / 2) * 210.0f, 290, 200);
+                40.0f + static_cast<float>(p / 2) * 210.0f, 290, 200);
             panel.AddComponent<CanvasGroup>().alpha = 0.9f;
             Image& frame = panel.AddComponent<Image>();
             frame.sprite = sprite;
@@ -109,7 +109,8 @@ struct Scene {
             buttonObject.AddComponent<Button>();
             images += 3;
             for (int t = 0; t < 2; ++t) {
-                Text& label = Element("Label", panel, 10, 150.0f - static_cast<float>(t) * 30.0f, 270, 30).AddComponent<Text>();
+                Text& label
+                    = Element("Label", panel, 10, 150.0f - static_cast<float>(t) * 30.0f, 270, 30).AddComponent<Text>();
                 label.fontSize = 20;
                 label.text = t == 0 ? "ステージ " + std::to_string(p + 1) : "Score 12345 スコア";
             }
@@ -137,7 +138,7 @@ void BM_InterfaceFrame200Elements20Texts(benchmark::State& state)
 {
     Scene scene;
     scene.BuildScreen();
-    scene.world.Step(Frame);  // the first frame rasterises the labels' glyphs
+    scene.world.Step(Frame); // the first frame rasterises the labels' glyphs
     Input::PushMouseMove({150, 150});
     const std::uint64_t glyphsBefore = scene.font->rasterizedCount();
     scene.renderer.commands = 0;
@@ -159,7 +160,8 @@ void BM_LabelRelayoutCachedGlyphs(benchmark::State& state)
     root.AddComponent<Canvas>();
     Text& label = scene.Element("Label", root, 0, 0, 600, 200).AddComponent<Text>();
     label.fontSize = 28;
-    const std::string texts[2] = {"ゲームオーバー。動画を見てコンティニューしますか？", "コンティニューしますか？ゲームオーバー。動画を見て"};
+    const std::string texts[2]
+        = {"ゲームオーバー。動画を見てコンティニューしますか？", "コンティニューしますか？ゲームオーバー。動画を見て"};
     label.text = texts[1];
     scene.world.Step(Frame);
     const std::uint64_t glyphsBefore = scene.font->rasterizedCount();
@@ -188,8 +190,8 @@ void BM_LabelFreshGlyphs(benchmark::State& state)
         scene.world.Step(Frame);
         rasterised += label.font->rasterizedCount();
     }
-    state.counters["glyphs rasterised"] =
-        benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
+    state.counters["glyphs rasterised"]
+        = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LabelFreshGlyphs)->Unit(benchmark::kMicrosecond);
 

@@ -7,12 +7,6 @@
 // The "Time" column is the run's CPU time; "CPU" is this launcher's own.
 // `bench_autoplay_run --stages 1-20` measures a shorter range.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +17,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -36,7 +35,10 @@ struct RunResult {
     std::string output;
 };
 
-double _Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+double _Seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 RunResult _Run(const std::filesystem::path& data, const std::filesystem::path& log)
 {

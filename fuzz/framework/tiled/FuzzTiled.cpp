@@ -1,13 +1,13 @@
 // Feeds arbitrary text to the map reader and, when it reads, walks every
 // query over every cell the way the cube road does.
-#include "framework/core/format/StringFormat.h"
-#include "framework/data/tiled/TiledData.h"
-#include "framework/data/tiled/TiledLog.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "framework/core/format/StringFormat.h"
+#include "framework/data/tiled/TiledData.h"
+#include "framework/data/tiled/TiledLog.h"
 
 using Client::Framework::Tiled::TiledData;
 using Client::Framework::Tiled::TiledLog;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/ads/AdNetworkState.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
-#include "engine/ads/AdNetworkState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,7 +19,10 @@ namespace Engine {
 
 namespace {
 
-double _Now() { return World::HasCurrent() ? World::Current().clock().realtime : 0.0; }
+double _Now()
+{
+    return World::HasCurrent() ? World::Current().clock().realtime : 0.0;
+}
 
 bool _Pressed(const RectF& rect)
 {
@@ -93,8 +96,8 @@ void _Frame()
         pending.event();
     }
 
-    if (s.kind == AdNetworkState::Kind::Rewarded && !s.videoEnded &&
-        now - s.shownAt >= static_cast<double>(s.config.videoSeconds)) {
+    if (s.kind == AdNetworkState::Kind::Rewarded && !s.videoEnded
+        && now - s.shownAt >= static_cast<double>(s.config.videoSeconds)) {
         s.videoEnded = true;
         s.endedAt = now;
         if (s.config.lateRewardSeconds <= 0.0f) {
@@ -164,9 +167,15 @@ AdNetwork::Config AdNetwork::ConfigFromSettings()
     return c;
 }
 
-void AdNetwork::SetConfig(const Config& config) { AdNetworkState::Get().config = config; }
+void AdNetwork::SetConfig(const Config& config)
+{
+    AdNetworkState::Get().config = config;
+}
 
-AdNetwork::Config& AdNetwork::config() { return AdNetworkState::Get().config; }
+AdNetwork::Config& AdNetwork::config()
+{
+    return AdNetworkState::Get().config;
+}
 
 void AdNetwork::_EnsureRunning()
 {
@@ -203,14 +212,20 @@ void AdNetwork::Initialize(std::function<void(const std::vector<AdapterStatus>&)
     });
 }
 
-bool AdNetwork::initialized() { return AdNetworkState::Get().initialized; }
+bool AdNetwork::initialized()
+{
+    return AdNetworkState::Get().initialized;
+}
 
 std::string AdNetwork::showingFullScreen()
 {
     switch (AdNetworkState::Get().kind) {
-    case AdNetworkState::Kind::Interstitial: return "interstitial";
-    case AdNetworkState::Kind::Rewarded: return "rewarded";
-    case AdNetworkState::Kind::None: break;
+    case AdNetworkState::Kind::Interstitial:
+        return "interstitial";
+    case AdNetworkState::Kind::Rewarded:
+        return "rewarded";
+    case AdNetworkState::Kind::None:
+        break;
     }
     return "";
 }
@@ -278,7 +293,10 @@ std::string AdNetwork::NextLoadError()
     return "";
 }
 
-void AdNetwork::SetBanner(const std::shared_ptr<BannerView>& banner) { AdNetworkState::Get().banner = banner; }
+void AdNetwork::SetBanner(const std::shared_ptr<BannerView>& banner)
+{
+    AdNetworkState::Get().banner = banner;
+}
 
 void AdNetwork::ShowFullScreen(const std::shared_ptr<InterstitialAd>& ad)
 {

@@ -38,7 +38,10 @@ const Texture& _CrossTexture()
     return cross;
 }
 
-void _Fill(const RectF& rect, const Color& color) { Gui::DrawTexture(rect, *Texture::White(), color); }
+void _Fill(const RectF& rect, const Color& color)
+{
+    Gui::DrawTexture(rect, *Texture::White(), color);
+}
 
 /// A stand-in creative: a bold panel with bands, so an ad on screen is
 /// unmistakable in screenshots.
@@ -51,7 +54,10 @@ void _Creative(const RectF& area, const Color& base)
         Color{0.1f, 0.1f, 0.12f, 0.85f});
 }
 
-void _Badge(float x, float y) { _Fill(RectF{x, y, 44.0f, 26.0f}, Color{0.98f, 0.78f, 0.16f, 1.0f}); }
+void _Badge(float x, float y)
+{
+    _Fill(RectF{x, y, 44.0f, 26.0f}, Color{0.98f, 0.78f, 0.16f, 1.0f});
+}
 
 void _CloseButton()
 {

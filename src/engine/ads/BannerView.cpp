@@ -1,13 +1,14 @@
 #include "engine/ads/BannerView.h"
 
 #include "engine/ads/AdLoading.h"
-
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
 
 BannerView::BannerView(std::string unitId, AdSize size, Position position)
-    : unit(std::move(unitId)), adSize(size), place(position)
+    : unit(std::move(unitId))
+    , adSize(size)
+    , place(position)
 {
 }
 
@@ -18,7 +19,10 @@ std::shared_ptr<BannerView> BannerView::Create(std::string unitId, AdSize size, 
     return banner;
 }
 
-void BannerView::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+void BannerView::LoadAd()
+{
+    ScheduleAdLoad(shared_from_this());
+}
 
 void BannerView::_FinishLoad(const std::string& error)
 {

@@ -30,8 +30,7 @@ public:
     const std::string& unitId() const { return unit; }
 
 private:
-    template <typename Ad>
-    friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
+    template <typename Ad> friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
     void _FinishLoad(const std::string& error);
 
     BannerView(std::string unitId, AdSize size, Position position);

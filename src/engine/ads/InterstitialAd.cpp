@@ -1,7 +1,6 @@
 #include "engine/ads/InterstitialAd.h"
 
 #include "engine/ads/AdLoading.h"
-
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
@@ -11,7 +10,10 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unitId)
     return std::shared_ptr<InterstitialAd>(new InterstitialAd(std::move(unitId)));
 }
 
-void InterstitialAd::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+void InterstitialAd::LoadAd()
+{
+    ScheduleAdLoad(shared_from_this());
+}
 
 void InterstitialAd::_FinishLoad(const std::string& error)
 {

@@ -26,11 +26,13 @@ public:
     const std::string& unitId() const { return unit; }
 
 private:
-    template <typename Ad>
-    friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
+    template <typename Ad> friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
     void _FinishLoad(const std::string& error);
 
-    explicit InterstitialAd(std::string unitId) : unit(std::move(unitId)) {}
+    explicit InterstitialAd(std::string unitId)
+        : unit(std::move(unitId))
+    {
+    }
 
     std::string unit;
     bool isLoaded = false;

@@ -1,7 +1,6 @@
 #include "engine/ads/RewardedAd.h"
 
 #include "engine/ads/AdLoading.h"
-
 #include "engine/ads/AdNetwork.h"
 
 namespace Engine {
@@ -11,7 +10,10 @@ std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unitId)
     return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(unitId)));
 }
 
-void RewardedAd::LoadAd() { ScheduleAdLoad(shared_from_this()); }
+void RewardedAd::LoadAd()
+{
+    ScheduleAdLoad(shared_from_this());
+}
 
 void RewardedAd::_FinishLoad(const std::string& error)
 {

@@ -28,12 +28,14 @@ public:
     const std::string& unitId() const { return unit; }
 
 private:
-    template <typename Ad>
-    friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
+    template <typename Ad> friend void ScheduleAdLoad(const std::shared_ptr<Ad>& ad);
     void _FinishLoad(const std::string& error);
 
     friend class AdNetwork;
-    explicit RewardedAd(std::string unitId) : unit(std::move(unitId)) {}
+    explicit RewardedAd(std::string unitId)
+        : unit(std::move(unitId))
+    {
+    }
 
     std::string unit;
     bool isLoaded = false;

@@ -53,7 +53,10 @@ LogFunction _EngineLog()
 
 } // namespace
 
-Application::Application(ApplicationOptions runOptions) : options(std::move(runOptions)) {}
+Application::Application(ApplicationOptions runOptions)
+    : options(std::move(runOptions))
+{
+}
 
 Application::~Application() = default;
 
@@ -63,7 +66,10 @@ void Application::Quit(int exitCode)
     runState.exitCode = exitCode;
 }
 
-std::string Application::version() { return CUBERUN_VERSION; }
+std::string Application::version()
+{
+    return CUBERUN_VERSION;
+}
 
 std::string Application::systemLanguage()
 {
@@ -71,7 +77,10 @@ std::string Application::systemLanguage()
     return configured.empty() ? SdlPlatform::SystemLanguage() : configured;
 }
 
-bool Application::isHeadless() { return runState.headless; }
+bool Application::isHeadless()
+{
+    return runState.headless;
+}
 
 void Application::SetFullScreen(bool on)
 {

@@ -15,8 +15,14 @@ void Gui::DrawTexture(const RectF& rect, const Texture& texture, const Color& ti
     }
 }
 
-void Gui::SetTarget(Renderer* renderer) { guiTarget = renderer; }
+void Gui::SetTarget(Renderer* renderer)
+{
+    guiTarget = renderer;
+}
 
-Renderer* Gui::target() { return guiTarget; }
+Renderer* Gui::target()
+{
+    return guiTarget;
+}
 
 } // namespace Engine

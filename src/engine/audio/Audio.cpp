@@ -147,11 +147,20 @@ void Audio::Close()
     state.driver.clear();
 }
 
-bool Audio::IsOpen() { return state.open; }
+bool Audio::IsOpen()
+{
+    return state.open;
+}
 
-bool Audio::EnsureOpen() { return state.open || Open(Output::Auto); }
+bool Audio::EnsureOpen()
+{
+    return state.open || Open(Output::Auto);
+}
 
-std::string Audio::driverName() { return state.driver; }
+std::string Audio::driverName()
+{
+    return state.driver;
+}
 
 int Audio::AcquireChannel()
 {
@@ -187,7 +196,10 @@ void Audio::ReleaseChannel(int channel)
     }
 }
 
-int Audio::channelsInUse() { return static_cast<int>(state.usedChannels.size()); }
+int Audio::channelsInUse()
+{
+    return static_cast<int>(state.usedChannels.size());
+}
 
 std::shared_ptr<DecodedClip> Audio::Decode(const std::shared_ptr<AudioClip>& clip)
 {
@@ -244,7 +256,10 @@ void Audio::SetBackgroundPaused(bool paused)
     }
 }
 
-bool Audio::backgroundPaused() { return state.background; }
+bool Audio::backgroundPaused()
+{
+    return state.background;
+}
 
 void Audio::HoldForBackground(int channel)
 {
@@ -254,8 +269,14 @@ void Audio::HoldForBackground(int channel)
     }
 }
 
-int Audio::decodeCount() { return state.decodes; }
+int Audio::decodeCount()
+{
+    return state.decodes;
+}
 
-int Audio::deviceGeneration() { return state.generation; }
+int Audio::deviceGeneration()
+{
+    return state.generation;
+}
 
 } // namespace Engine

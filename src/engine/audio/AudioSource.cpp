@@ -123,9 +123,15 @@ float AudioSource::time() const
     return decoded->length() * static_cast<float>(static_cast<double>(bytes) / static_cast<double>(length));
 }
 
-void AudioSource::OnApplicationPause(bool pausedNow) { Audio::SetBackgroundPaused(pausedNow); }
+void AudioSource::OnApplicationPause(bool pausedNow)
+{
+    Audio::SetBackgroundPaused(pausedNow);
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy()
+{
+    Stop();
+}
 
 void AudioSource::_ApplyVolume() const
 {

@@ -9,7 +9,9 @@
 namespace Engine {
 
 DecodedClip::DecodedClip(std::string name, Mix_Chunk* chunkSamples, int deviceGeneration)
-    : clipName(std::move(name)), samples(chunkSamples), generation(deviceGeneration)
+    : clipName(std::move(name))
+    , samples(chunkSamples)
+    , generation(deviceGeneration)
 {
     int rate = 0;
     Uint16 format = 0;

@@ -16,7 +16,10 @@ bool Camera::IsLayerVisible(int layer) const
     return layer >= 0 && layer < 32 && (cullingMask & (1u << static_cast<unsigned>(layer))) != 0;
 }
 
-float Camera::aspect() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect()
+{
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Camera* Camera::main()
 {
@@ -44,7 +47,10 @@ Matrix4 Camera::cameraToWorldMatrix() const
     return glm::translate(Matrix4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
 }
 
-Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+Matrix4 Camera::worldToCameraMatrix() const
+{
+    return glm::inverse(cameraToWorldMatrix());
+}
 
 Matrix4 Camera::projectionMatrix() const
 {
@@ -67,8 +73,14 @@ Vector3 Camera::_CameraPointAt(float ndcX, float ndcY, float depthInFront) const
 
 namespace {
 
-float _NdcX(float screenX) { return screenX / static_cast<float>(Screen::width()) * 2.0f - 1.0f; }
-float _NdcY(float screenY) { return screenY / static_cast<float>(Screen::height()) * 2.0f - 1.0f; }
+float _NdcX(float screenX)
+{
+    return screenX / static_cast<float>(Screen::width()) * 2.0f - 1.0f;
+}
+float _NdcY(float screenY)
+{
+    return screenY / static_cast<float>(Screen::height()) * 2.0f - 1.0f;
+}
 
 } // namespace
 

@@ -6,7 +6,13 @@ namespace {
 EventSystemQuery* current = nullptr;
 }
 
-EventSystemQuery* EventSystemQuery::Current() { return current; }
-void EventSystemQuery::SetCurrent(EventSystemQuery* query) { current = query; }
+EventSystemQuery* EventSystemQuery::Current()
+{
+    return current;
+}
+void EventSystemQuery::SetCurrent(EventSystemQuery* query)
+{
+    current = query;
+}
 
 } // namespace Engine

@@ -6,13 +6,25 @@
 
 namespace Engine {
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const
+{
+    return owner->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled && owner && owner->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const
+{
+    return enabled && owner && owner->activeInHierarchy();
+}
 
-void Component::StartTask(Task task) { owner->world().tasks().Start(this, std::move(task)); }
+void Component::StartTask(Task task)
+{
+    owner->world().tasks().Start(this, std::move(task));
+}
 
-void Component::StopAllTasks() { owner->world().tasks().StopAll(this); }
+void Component::StopAllTasks()
+{
+    owner->world().tasks().StopAll(this);
+}
 
 void Component::_NoteUnused(Hook hook)
 {

@@ -43,15 +43,15 @@ public:
     // them alone, so the world stops calling them: most components use one
     // hook or none, and four passes over every component add up. An
     // override therefore never calls these base versions.
-    virtual void Awake() {}
-    virtual void Start() {}
+    virtual void Awake() { }
+    virtual void Start() { }
     virtual void Update() { _NoteUnused(Hook::Update); }
     virtual void LateUpdate() { _NoteUnused(Hook::LateUpdate); }
     /// The immediate-mode interface pass, after the scene was drawn.
     virtual void OnGUI() { _NoteUnused(Hook::OnGUI); }
     virtual void OnPostRender() { _NoteUnused(Hook::OnPostRender); }
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) { }
+    virtual void OnDestroy() { }
 
     /// False once the base version of `hook` ran for this component.
     bool UsesHook(Hook hook) const { return (unusedHooks & static_cast<std::uint8_t>(hook)) == 0; }

@@ -66,7 +66,10 @@ void GameObject::_WorkOutHooks()
     hooksKnown = true;
 }
 
-void GameObject::Destroy() { ownerWorld->_RequestDestroy(*this); }
+void GameObject::Destroy()
+{
+    ownerWorld->_RequestDestroy(*this);
+}
 
 void GameObject::DestroyComponent(Component& component)
 {

@@ -44,8 +44,7 @@ public:
     }
     void SetActive(bool value);
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args)
+    template <typename T, typename... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
@@ -54,8 +53,7 @@ public:
     }
 
     /// The first component of type T (or derived from it), or null.
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         // Passes ask the same objects for the same kinds every frame, mostly
         // in vain; the answers are kept until the component list changes.
@@ -78,11 +76,9 @@ public:
         return result;
     }
 
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
 
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& allComponents() const { return components; }
 
@@ -146,8 +142,7 @@ private:
     bool hooksKnown = false;
 };
 
-template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     if (!includeInactive && !activeInHierarchy()) {
         return nullptr;
@@ -163,8 +158,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy()) {

@@ -49,13 +49,25 @@ const Input::Touch noTouch{};
 
 } // namespace
 
-int Input::touchCount() { return captured() ? 0 : RawTouchCount(); }
+int Input::touchCount()
+{
+    return captured() ? 0 : RawTouchCount();
+}
 
-const Input::Touch& Input::GetTouch(int index) { return captured() ? noTouch : RawGetTouch(index); }
+const Input::Touch& Input::GetTouch(int index)
+{
+    return captured() ? noTouch : RawGetTouch(index);
+}
 
-int Input::RawTouchCount() { return static_cast<int>(_State().touches.size()); }
+int Input::RawTouchCount()
+{
+    return static_cast<int>(_State().touches.size());
+}
 
-void Input::Capture(int ownerId) { _State().captures.push_back(ownerId); }
+void Input::Capture(int ownerId)
+{
+    _State().captures.push_back(ownerId);
+}
 
 void Input::Release(int ownerId)
 {
@@ -63,7 +75,10 @@ void Input::Release(int ownerId)
     captures.erase(std::remove(captures.begin(), captures.end(), ownerId), captures.end());
 }
 
-bool Input::captured() { return !_State().captures.empty(); }
+bool Input::captured()
+{
+    return !_State().captures.empty();
+}
 
 bool Input::RawGetMouseButtonDown(int button)
 {
@@ -75,7 +90,10 @@ bool Input::RawGetMouseButtonUp(int button)
     return button >= 0 && button < MouseButtonCount && _State().released[static_cast<size_t>(button)];
 }
 
-glm::vec2 Input::RawMousePosition() { return _State().mouse; }
+glm::vec2 Input::RawMousePosition()
+{
+    return _State().mouse;
+}
 
 const Input::Touch& Input::RawGetTouch(int index)
 {
@@ -91,13 +109,25 @@ bool Input::GetMouseButton(int button)
     return !captured() && button >= 0 && button < MouseButtonCount && _State().held[static_cast<size_t>(button)];
 }
 
-bool Input::GetMouseButtonDown(int button) { return !captured() && RawGetMouseButtonDown(button); }
+bool Input::GetMouseButtonDown(int button)
+{
+    return !captured() && RawGetMouseButtonDown(button);
+}
 
-bool Input::GetMouseButtonUp(int button) { return !captured() && RawGetMouseButtonUp(button); }
+bool Input::GetMouseButtonUp(int button)
+{
+    return !captured() && RawGetMouseButtonUp(button);
+}
 
-glm::vec2 Input::mousePosition() { return _State().mouse; }
+glm::vec2 Input::mousePosition()
+{
+    return _State().mouse;
+}
 
-bool Input::mousePresent() { return _State().mouseSeen; }
+bool Input::mousePresent()
+{
+    return _State().mouseSeen;
+}
 
 float Input::GetAxis(std::string_view axisName)
 {
@@ -111,10 +141,22 @@ float Input::GetAxis(std::string_view axisName)
     return 0.0f;
 }
 
-bool Input::GetKey(Key key) { return !captured() && key < Key::Count && _State().keyHeld[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(Key key) { return !captured() && key < Key::Count && _State().keyPressed[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(Key key) { return !captured() && key < Key::Count && _State().keyReleased[static_cast<size_t>(key)]; }
-const std::string& Input::inputString() { return _State().typed; }
+bool Input::GetKey(Key key)
+{
+    return !captured() && key < Key::Count && _State().keyHeld[static_cast<size_t>(key)];
+}
+bool Input::GetKeyDown(Key key)
+{
+    return !captured() && key < Key::Count && _State().keyPressed[static_cast<size_t>(key)];
+}
+bool Input::GetKeyUp(Key key)
+{
+    return !captured() && key < Key::Count && _State().keyReleased[static_cast<size_t>(key)];
+}
+const std::string& Input::inputString()
+{
+    return _State().typed;
+}
 
 void Input::PushMouseButton(int button, bool down)
 {
@@ -231,7 +273,9 @@ void Input::BeginFrame()
             }
             break;
         }
-        case RawEvent::Kind::Text: s.typed += e.text; break;
+        case RawEvent::Kind::Text:
+            s.typed += e.text;
+            break;
         }
     }
     s.queue = std::move(deferred);

@@ -27,11 +27,16 @@ LogState& _State()
 const char* Log::LevelName(Level level)
 {
     switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "log";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
-    case Level::Assert: return "assert";
+    case Level::Debug:
+        return "debug";
+    case Level::Info:
+        return "log";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
+    case Level::Assert:
+        return "assert";
     }
     return "log";
 }
@@ -43,9 +48,18 @@ void Log::Debug(std::string_view text)
     }
 }
 
-void Log::Info(std::string_view text) { _Write(Level::Info, text); }
-void Log::Warning(std::string_view text) { _Write(Level::Warning, text); }
-void Log::Error(std::string_view text) { _Write(Level::Error, text); }
+void Log::Info(std::string_view text)
+{
+    _Write(Level::Info, text);
+}
+void Log::Warning(std::string_view text)
+{
+    _Write(Level::Warning, text);
+}
+void Log::Error(std::string_view text)
+{
+    _Write(Level::Error, text);
+}
 
 void Log::Assert(bool condition, std::string_view message)
 {

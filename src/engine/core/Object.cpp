@@ -6,7 +6,10 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : instanceId(nextInstanceId++) {}
+Object::Object()
+    : instanceId(nextInstanceId++)
+{
+}
 
 Object::~Object() = default;
 

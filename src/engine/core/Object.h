@@ -28,12 +28,12 @@ private:
 };
 
 /// A weak handle to an object: `Get()` is null once the object was destroyed.
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(T* object) // NOLINT(google-explicit-constructor): handles read like pointers
-        : pointer(object), life(object ? object->lifeToken() : std::weak_ptr<int>())
+        : pointer(object)
+        , life(object ? object->lifeToken() : std::weak_ptr<int>())
     {
     }
 
@@ -52,8 +52,7 @@ private:
 /// A listener that calls `method` on `object` while the object lives and
 /// does nothing once it is gone, for events that may outlive what they call.
 /// Whatever the event passes is ignored.
-template <typename T, typename Owner>
-auto WhileAlive(T& object, void (Owner::*method)())
+template <typename T, typename Owner> auto WhileAlive(T& object, void (Owner::*method)())
 {
     static_assert(std::is_base_of_v<Owner, T>, "the method must be one of the object's");
     return [ref = Ref<T>(&object), method](auto&&...) {

@@ -12,9 +12,15 @@ std::map<std::string, SceneRegistry::Builder>& _Scenes()
 }
 } // namespace
 
-void SceneRegistry::Register(const std::string& name, Builder builder) { _Scenes()[name] = std::move(builder); }
+void SceneRegistry::Register(const std::string& name, Builder builder)
+{
+    _Scenes()[name] = std::move(builder);
+}
 
-bool SceneRegistry::Has(const std::string& name) { return _Scenes().count(name) > 0; }
+bool SceneRegistry::Has(const std::string& name)
+{
+    return _Scenes().count(name) > 0;
+}
 
 const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name)
 {

@@ -6,7 +6,13 @@ namespace {
 Screen::SafeArea safe;
 }
 
-Screen::SafeArea Screen::safeArea() { return safe; }
-void Screen::SetSafeArea(const SafeArea& area) { safe = area; }
+Screen::SafeArea Screen::safeArea()
+{
+    return safe;
+}
+void Screen::SetSafeArea(const SafeArea& area)
+{
+    safe = area;
+}
 
 } // namespace Engine

@@ -38,9 +38,15 @@ void Settings::SetAll(nlohmann::json values)
     _Values() = values.is_object() ? std::move(values) : nlohmann::json::object();
 }
 
-void Settings::Set(const std::string& key, nlohmann::json value) { _Values()[key] = std::move(value); }
+void Settings::Set(const std::string& key, nlohmann::json value)
+{
+    _Values()[key] = std::move(value);
+}
 
-bool Settings::Has(const std::string& key) { return _Values().contains(key); }
+bool Settings::Has(const std::string& key)
+{
+    return _Values().contains(key);
+}
 
 nlohmann::json Settings::Get(const std::string& key)
 {

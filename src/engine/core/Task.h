@@ -27,7 +27,7 @@ public:
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle finished) noexcept;
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
     struct promise_type {
@@ -37,13 +37,19 @@ public:
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
-        void return_void() const noexcept {}
+        void return_void() const noexcept { }
         void unhandled_exception() { exception = std::current_exception(); }
     };
 
     Task() = default;
-    explicit Task(Handle h) : handle(h) {}
-    Task(Task&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    explicit Task(Handle h)
+        : handle(h)
+    {
+    }
+    Task(Task&& other) noexcept
+        : handle(std::exchange(other.handle, {}))
+    {
+    }
     Task& operator=(Task&& other) noexcept;
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
@@ -79,7 +85,7 @@ struct TaskWait {
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 struct SecondsAwaiter {
@@ -87,24 +93,36 @@ struct SecondsAwaiter {
     bool realTime = false;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 struct UntilAwaiter {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }
     void await_suspend(std::coroutine_handle<> h) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 /// Resume in the next frame.
-inline NextFrameAwaiter NextFrame() { return {}; }
+inline NextFrameAwaiter NextFrame()
+{
+    return {};
+}
 /// Resume once `seconds` of scaled game time have passed (at least one frame).
-inline SecondsAwaiter Seconds(float seconds) { return {seconds, false}; }
+inline SecondsAwaiter Seconds(float seconds)
+{
+    return {seconds, false};
+}
 /// Resume once `seconds` of real time have passed, whatever the time scale.
-inline SecondsAwaiter RealSeconds(float seconds) { return {seconds, true}; }
+inline SecondsAwaiter RealSeconds(float seconds)
+{
+    return {seconds, true};
+}
 /// Resume in the first frame in which `predicate` holds (at once if it
 /// already does).
-inline UntilAwaiter Until(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline UntilAwaiter Until(std::function<bool()> predicate)
+{
+    return {std::move(predicate)};
+}
 
 } // namespace Engine

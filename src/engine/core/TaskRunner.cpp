@@ -13,9 +13,15 @@ namespace {
 thread_local TaskRunner::Entry* currentEntry = nullptr;
 }
 
-TaskRunner::Entry* TaskRunner::current() { return currentEntry; }
+TaskRunner::Entry* TaskRunner::current()
+{
+    return currentEntry;
+}
 
-TaskRunner::~TaskRunner() { Clear(); }
+TaskRunner::~TaskRunner()
+{
+    Clear();
+}
 
 void TaskRunner::Clear()
 {
@@ -70,10 +76,14 @@ bool TaskRunner::_Ready(const Entry& entry) const
         return false; // every wait lasts until a later frame
     }
     switch (entry.wait.kind) {
-    case TaskWait::Kind::NextFrame: return true;
-    case TaskWait::Kind::ScaledTime: return clock.time >= entry.wait.until;
-    case TaskWait::Kind::RealTime: return clock.realtime >= entry.wait.until;
-    case TaskWait::Kind::Predicate: return !entry.wait.predicate || entry.wait.predicate();
+    case TaskWait::Kind::NextFrame:
+        return true;
+    case TaskWait::Kind::ScaledTime:
+        return clock.time >= entry.wait.until;
+    case TaskWait::Kind::RealTime:
+        return clock.realtime >= entry.wait.until;
+    case TaskWait::Kind::Predicate:
+        return !entry.wait.predicate || entry.wait.predicate();
     }
     return true;
 }

@@ -9,7 +9,9 @@ int nextTemplateId = 1;
 }
 
 Template::Template(std::string path, Builder builder)
-    : resourcePath(std::move(path)), build(std::move(builder)), templateId(nextTemplateId++)
+    : resourcePath(std::move(path))
+    , build(std::move(builder))
+    , templateId(nextTemplateId++)
 {
 }
 

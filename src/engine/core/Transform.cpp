@@ -8,7 +8,10 @@
 
 namespace Engine {
 
-Transform::Transform(GameObject& ownerObject) : owner(&ownerObject) {}
+Transform::Transform(GameObject& ownerObject)
+    : owner(&ownerObject)
+{
+}
 
 Transform::~Transform()
 {
@@ -110,8 +113,8 @@ const Matrix4& Transform::_WorldMatrix() const
 {
     const Matrix4* parentWorld = parentTransform ? &parentTransform->_WorldMatrix() : nullptr;
     const std::uint64_t parentStamp = parentTransform ? parentTransform->worldStamp : 0;
-    if (worldStamp != 0 && cachedParent == parentTransform && cachedParentStamp == parentStamp &&
-        cachedPosition == localPosition && cachedRotation == localRotation && cachedScale == localScale) {
+    if (worldStamp != 0 && cachedParent == parentTransform && cachedParentStamp == parentStamp
+        && cachedPosition == localPosition && cachedRotation == localRotation && cachedScale == localScale) {
         return cachedWorld;
     }
     // Translation times rotation times scale, written out: the rotation's
@@ -131,21 +134,25 @@ const Matrix4& Transform::_WorldMatrix() const
     return cachedWorld;
 }
 
-Matrix4 Transform::localToWorldMatrix() const { return _WorldMatrix(); }
+Matrix4 Transform::localToWorldMatrix() const
+{
+    return _WorldMatrix();
+}
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const
+{
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const
 {
-    return parentTransform ? Vector3(parentTransform->_WorldMatrix() * Vector4(localPosition, 1.0f))
-                           : localPosition;
+    return parentTransform ? Vector3(parentTransform->_WorldMatrix() * Vector4(localPosition, 1.0f)) : localPosition;
 }
 
 void Transform::SetPosition(const Vector3& worldPosition)
 {
-    localPosition = parentTransform
-        ? Vector3(parentTransform->worldToLocalMatrix() * Vector4(worldPosition, 1.0f))
-        : worldPosition;
+    localPosition = parentTransform ? Vector3(parentTransform->worldToLocalMatrix() * Vector4(worldPosition, 1.0f))
+                                    : worldPosition;
 }
 
 Quaternion Transform::rotation() const
@@ -163,14 +170,35 @@ Vector3 Transform::lossyScale() const
     return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
 }
 
-Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = EulerDegrees(degrees); }
-Vector3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+Vector3 Transform::localEulerAngles() const
+{
+    return ToEulerDegrees(localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees)
+{
+    localRotation = EulerDegrees(degrees);
+}
+Vector3 Transform::eulerAngles() const
+{
+    return ToEulerDegrees(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees)
+{
+    SetRotation(EulerDegrees(degrees));
+}
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+Vector3 Transform::forward() const
+{
+    return rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::up() const
+{
+    return rotation() * Vector3(0, 1, 0);
+}
+Vector3 Transform::right() const
+{
+    return rotation() * Vector3(1, 0, 0);
+}
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp)
 {

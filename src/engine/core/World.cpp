@@ -23,7 +23,9 @@ std::vector<std::function<void()>>& _FrameStartHooks()
 
 } // namespace
 
-World::World() : taskRunner(std::make_unique<TaskRunner>()), previous(currentWorld)
+World::World()
+    : taskRunner(std::make_unique<TaskRunner>())
+    , previous(currentWorld)
 {
     currentWorld = this;
     Input::Reset();
@@ -52,9 +54,15 @@ World& World::Current()
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent()
+{
+    return currentWorld != nullptr;
+}
 
-void World::AddFrameStartHook(std::function<void()> hook) { _FrameStartHooks().push_back(std::move(hook)); }
+void World::AddFrameStartHook(std::function<void()> hook)
+{
+    _FrameStartHooks().push_back(std::move(hook));
+}
 
 GameObject& World::CreateObject(std::string name, Transform* parent)
 {
@@ -108,10 +116,12 @@ bool World::LoadSceneImmediately(const std::string& name)
     return true;
 }
 
-void World::StartTask(Task task) { taskRunner->Start(nullptr, std::move(task)); }
+void World::StartTask(Task task)
+{
+    taskRunner->Start(nullptr, std::move(task));
+}
 
-template <typename Hook>
-void World::_ForEachComponent(std::optional<Component::Hook> kind, Hook&& hook)
+template <typename Hook> void World::_ForEachComponent(std::optional<Component::Hook> kind, Hook&& hook)
 {
     // Objects and components are only ever removed at the end of the frame,
     // so plain indices stay valid through a pass. Objects and components

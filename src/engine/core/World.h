@@ -39,8 +39,7 @@ public:
     /// Every live object, in creation order.
     std::vector<GameObject*> Objects() const;
     /// The first live component of type T on an active object, or null.
-    template <typename T>
-    T* FindObjectOfType() const
+    template <typename T> T* FindObjectOfType() const
     {
         for (const auto& object : objects) {
             if (!object->destroyRequested() && object->activeInHierarchy()) {
@@ -51,8 +50,7 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> FindObjectsOfType() const
+    template <typename T> std::vector<T*> FindObjectsOfType() const
     {
         std::vector<T*> found;
         for (const auto& object : objects) {

@@ -88,8 +88,8 @@ std::string WebRequest::EncodeFormComponent(const std::string& text)
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-            || c == '*' || c == '-' || c == '.' || c == '_';
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*'
+            || c == '-' || c == '.' || c == '_';
         if (keep) {
             out.push_back(static_cast<char>(c));
         } else if (c == ' ') {

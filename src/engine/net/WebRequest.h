@@ -58,7 +58,7 @@ public:
 private:
     struct Handle;
     class Queue;
-    struct Token {};
+    struct Token { };
 
 public:
     // Only the factories can make one (the token is private); public so

@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-Vector2 CircleCollider2D::WorldCenter() const { return Vector2(_LocalToWorld2D() * Vector3(offset, 1.0f)); }
+Vector2 CircleCollider2D::WorldCenter() const
+{
+    return Vector2(_LocalToWorld2D() * Vector3(offset, 1.0f));
+}
 
 float CircleCollider2D::WorldRadius() const
 {

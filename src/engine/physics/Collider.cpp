@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-Collider::Collider() : object(std::make_unique<btCollisionObject>())
+Collider::Collider()
+    : object(std::make_unique<btCollisionObject>())
 {
     object->setUserPointer(this);
 }

@@ -27,6 +27,9 @@ void Colliders2D::Remove(Collider2D& collider)
     list.erase(std::remove(list.begin(), list.end(), &collider), list.end());
 }
 
-const std::vector<Collider2D*>& Colliders2D::All() { return _List(); }
+const std::vector<Collider2D*>& Colliders2D::All()
+{
+    return _List();
+}
 
 } // namespace Engine

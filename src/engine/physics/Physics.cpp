@@ -11,11 +11,20 @@
 
 namespace Engine {
 
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const
+{
+    return collider ? &collider->gameObject() : nullptr;
+}
 
-void Physics::SyncTransforms() { PhysicsWorld::Instance().SyncTransforms(); }
+void Physics::SyncTransforms()
+{
+    PhysicsWorld::Instance().SyncTransforms();
+}
 
-btCollisionWorld& Physics::World() { return PhysicsWorld::Instance().world(); }
+btCollisionWorld& Physics::World()
+{
+    return PhysicsWorld::Instance().world();
+}
 
 namespace {
 

@@ -31,8 +31,8 @@ public:
     /// The nearest collider (triggers included) that a ray from `origin`
     /// along `direction` meets within `maxDistance`; a ray that starts inside
     /// a collider does not hit that collider.
-    static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
-        float maxDistance = Infinity);
+    static std::optional<RaycastHit> Raycast(
+        const Vector3& origin, const Vector3& direction, float maxDistance = Infinity);
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity)
     {
         return Raycast(ray.origin, ray.direction, maxDistance);

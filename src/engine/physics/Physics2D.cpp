@@ -8,7 +8,10 @@
 
 namespace Engine {
 
-GameObject* RaycastHit2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* RaycastHit2D::gameObject() const
+{
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point)
 {

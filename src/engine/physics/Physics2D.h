@@ -30,8 +30,8 @@ public:
     static Collider2D* OverlapPoint(const Vector2& point);
     /// The nearest collider a ray meets within `distance`; one that contains
     /// the origin is met at distance 0. Ties go to the collider made first.
-    static std::optional<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction,
-        float distance = Infinity);
+    static std::optional<RaycastHit2D> Raycast(
+        const Vector2& origin, const Vector2& direction, float distance = Infinity);
 };
 
 } // namespace Engine

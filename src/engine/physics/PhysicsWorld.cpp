@@ -59,7 +59,10 @@ PhysicsWorld& PhysicsWorld::Instance()
     return instance;
 }
 
-bool PhysicsWorld::Alive() { return physicsAlive; }
+bool PhysicsWorld::Alive()
+{
+    return physicsAlive;
+}
 
 void PhysicsWorld::Register(Collider& collider)
 {
@@ -82,8 +85,8 @@ void PhysicsWorld::SyncTransforms()
     World* current = World::HasCurrent() ? &World::Current() : nullptr;
     for (Collider* collider : colliders) {
         GameObject& owner = collider->gameObject();
-        const bool wanted = current == &owner.world() && collider->enabled && owner.activeInHierarchy() &&
-            !owner.destroyRequested();
+        const bool wanted
+            = current == &owner.world() && collider->enabled && owner.activeInHierarchy() && !owner.destroyRequested();
         if (!wanted) {
             if (collider->inWorld) {
                 collisionWorld->removeCollisionObject(collider->object.get());

@@ -15,14 +15,15 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 bool IsLanguageCode(std::string_view code)
 {
-    return (code.size() == 2 || code.size() == 3) &&
-           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    return (code.size() == 2 || code.size() == 3)
+        && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
 bool KeyFor(SDL_Keycode sym, Input::Key& key)
@@ -30,27 +31,50 @@ bool KeyFor(SDL_Keycode sym, Input::Key& key)
     switch (sym) {
     // The Android back button arrives as AC_Back; the game treats it as Escape.
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: key = Input::Key::Escape; return true;
-    case SDLK_SPACE: key = Input::Key::Space; return true;
+    case SDLK_AC_BACK:
+        key = Input::Key::Escape;
+        return true;
+    case SDLK_SPACE:
+        key = Input::Key::Space;
+        return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: key = Input::Key::Return; return true;
-    case SDLK_LSHIFT: key = Input::Key::LeftShift; return true;
-    case SDLK_LEFT: key = Input::Key::Left; return true;
-    case SDLK_RIGHT: key = Input::Key::Right; return true;
-    case SDLK_UP: key = Input::Key::Up; return true;
-    case SDLK_DOWN: key = Input::Key::Down; return true;
-    case SDLK_F1: key = Input::Key::F1; return true;
-    default: return false;
+    case SDLK_KP_ENTER:
+        key = Input::Key::Return;
+        return true;
+    case SDLK_LSHIFT:
+        key = Input::Key::LeftShift;
+        return true;
+    case SDLK_LEFT:
+        key = Input::Key::Left;
+        return true;
+    case SDLK_RIGHT:
+        key = Input::Key::Right;
+        return true;
+    case SDLK_UP:
+        key = Input::Key::Up;
+        return true;
+    case SDLK_DOWN:
+        key = Input::Key::Down;
+        return true;
+    case SDLK_F1:
+        key = Input::Key::F1;
+        return true;
+    default:
+        return false;
     }
 }
 
 int MouseButtonFor(Uint8 sdlButton)
 {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -68,8 +92,8 @@ SdlPlatform::SdlPlatform(LogFunction log)
         this->log(LogLevel::Error, std::string("SDL: cannot start the event system: ") + SDL_GetError());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        this->log(LogLevel::Warning, std::string("SDL: no display available (") + SDL_GetError() +
-                                         "); the game can only run headless");
+        this->log(LogLevel::Warning,
+            std::string("SDL: no display available (") + SDL_GetError() + "); the game can only run headless");
         return;
     }
     // With no display server SDL falls back to its window-less drivers; they
@@ -79,8 +103,8 @@ SdlPlatform::SdlPlatform(LogFunction log)
     const bool windowless = driver == "offscreen" || driver == "dummy";
     if (windowless && (requested == nullptr || *requested == '\0')) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        this->log(LogLevel::Warning, "SDL: no display available (only the " + driver +
-                                         " video driver); the game can only run headless");
+        this->log(LogLevel::Warning,
+            "SDL: no display available (only the " + driver + " video driver); the game can only run headless");
         return;
     }
     initialisedSystems |= SDL_INIT_VIDEO;
@@ -133,8 +157,8 @@ bool SdlPlatform::PumpEvents()
 glm::vec2 SdlPlatform::_ToDesign(float windowX, float windowY) const
 {
     // Without a window the design screen is the window (injected events).
-    const Letterbox letterbox = gameWindow ? gameWindow->InputLetterbox()
-                                           : Letterbox(Screen::DesignWidth, Screen::DesignHeight);
+    const Letterbox letterbox
+        = gameWindow ? gameWindow->InputLetterbox() : Letterbox(Screen::DesignWidth, Screen::DesignHeight);
     return letterbox.WindowToDesign({windowX, windowY});
 }
 
@@ -148,7 +172,7 @@ int SdlPlatform::_FingerSlot(std::int64_t sdlFinger, bool release)
         // The lowest id no finger holds, as phones reuse ids.
         const auto isTaken = [this](int candidate) {
             return std::any_of(fingerSlots.begin(), fingerSlots.end(),
-                               [candidate](const auto& entry) { return entry.second == candidate; });
+                [candidate](const auto& entry) { return entry.second == candidate; });
         };
         while (isTaken(slot)) {
             ++slot;
@@ -200,11 +224,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& event)
     case SDL_FINGERUP: {
         // Finger positions are fractions of the window.
         const glm::ivec2 size = gameWindow ? gameWindow->Size() : glm::ivec2(Screen::DesignWidth, Screen::DesignHeight);
-        const glm::vec2 position = _ToDesign(event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y));
+        const glm::vec2 position
+            = _ToDesign(event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y));
         const bool up = event.type == SDL_FINGERUP;
         const int finger = _FingerSlot(static_cast<std::int64_t>(event.tfinger.fingerId), up);
         const Input::TouchPhase phase = event.type == SDL_FINGERDOWN ? Input::TouchPhase::Began
-                                        : up                         ? Input::TouchPhase::Ended
+            : up                                                     ? Input::TouchPhase::Ended
                                                                      : Input::TouchPhase::Moved;
         Input::PushTouch(finger, phase, position);
         break;

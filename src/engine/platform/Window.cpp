@@ -22,7 +22,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, const LogFunction& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(options.width, 1), std::max(options.height, 1), flags);
+        std::max(options.width, 1), std::max(options.height, 1), flags);
     if (window == nullptr) {
         log(LogLevel::Error, std::string("Window: cannot open the window: ") + SDL_GetError());
         return nullptr;

@@ -11,8 +11,8 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::replace(lower.begin(), lower.end(), '_', '-');
     return lower;
 }
@@ -47,8 +47,8 @@ int Font::FaceIndexForLanguage(std::string_view languageTag)
         return 1;
     }
     if (tag.rfind("zh", 0) == 0) {
-        if (tag.find("hant") != std::string::npos || tag.find("-tw") != std::string::npos ||
-            tag.find("-mo") != std::string::npos) {
+        if (tag.find("hant") != std::string::npos || tag.find("-tw") != std::string::npos
+            || tag.find("-mo") != std::string::npos) {
             return 3;
         }
         if (tag.find("-hk") != std::string::npos) {
@@ -88,7 +88,10 @@ Font::Font(std::filesystem::path path, int faceIndex, LogFunction logFunction)
 
 Font::~Font() = default;
 
-std::string Font::name() const { return filePath.filename().string() + "#" + std::to_string(face); }
+std::string Font::name() const
+{
+    return filePath.filename().string() + "#" + std::to_string(face);
+}
 
 GlyphCache& Font::CacheFor(int pixelSize)
 {

@@ -32,8 +32,8 @@ public:
     /// file it draws boxes, with the reason logged once.
     static std::shared_ptr<Font> ForLanguage(std::string_view languageTag, LogFunction log = DefaultLogFunction());
     /// A face of a font file of our own (not shared).
-    static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex,
-                                          LogFunction log = DefaultLogFunction());
+    static std::shared_ptr<Font> FromFile(
+        const std::filesystem::path& path, int faceIndex, LogFunction log = DefaultLogFunction());
 
     Font(std::filesystem::path path, int faceIndex, LogFunction log);
     Font(const Font&) = delete;

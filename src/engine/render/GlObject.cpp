@@ -14,12 +14,21 @@ GlObject GlObject::Generate(Kind kind)
 {
     GLuint name = 0;
     switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
-    case Kind::Texture: glGenTextures(1, &name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+    case Kind::Buffer:
+        glGenBuffers(1, &name);
+        break;
+    case Kind::VertexArray:
+        glGenVertexArrays(1, &name);
+        break;
+    case Kind::Texture:
+        glGenTextures(1, &name);
+        break;
+    case Kind::Framebuffer:
+        glGenFramebuffers(1, &name);
+        break;
     case Kind::Shader:
-    case Kind::Program: break;
+    case Kind::Program:
+        break;
     }
     return GlObject(kind, name);
 }
@@ -51,12 +60,24 @@ void GlObject::Reset()
         return;
     }
     switch (objectKind) {
-    case Kind::Buffer: glDeleteBuffers(1, &objectName); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &objectName); break;
-    case Kind::Texture: glDeleteTextures(1, &objectName); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &objectName); break;
-    case Kind::Shader: glDeleteShader(objectName); break;
-    case Kind::Program: glDeleteProgram(objectName); break;
+    case Kind::Buffer:
+        glDeleteBuffers(1, &objectName);
+        break;
+    case Kind::VertexArray:
+        glDeleteVertexArrays(1, &objectName);
+        break;
+    case Kind::Texture:
+        glDeleteTextures(1, &objectName);
+        break;
+    case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &objectName);
+        break;
+    case Kind::Shader:
+        glDeleteShader(objectName);
+        break;
+    case Kind::Program:
+        glDeleteProgram(objectName);
+        break;
     }
     objectName = 0;
 }

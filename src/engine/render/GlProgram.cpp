@@ -25,7 +25,7 @@ std::string ProgramInfoLog(GLuint program)
 }
 
 std::optional<GlObject> Compile(GLenum stage, const char* stageName, const std::string& programName,
-                                const std::string& source, const LogFunction& log)
+    const std::string& source, const LogFunction& log)
 {
     GlObject shader(GlObject::Kind::Shader, glCreateShader(stage));
     if (!shader) {
@@ -38,8 +38,9 @@ std::optional<GlObject> Compile(GLenum stage, const char* stageName, const std::
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader.name(), GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
-        log(LogLevel::Error, "GL shader [" + programName + "]: the " + stageName + " stage does not compile: " +
-                                 ShaderInfoLog(shader.name()));
+        log(LogLevel::Error,
+            "GL shader [" + programName + "]: the " + stageName
+                + " stage does not compile: " + ShaderInfoLog(shader.name()));
         return std::nullopt;
     }
     return shader;
@@ -52,8 +53,8 @@ GlProgram::GlProgram(GlObject linked)
 {
 }
 
-std::optional<GlProgram> GlProgram::Build(const std::string& name, const std::string& vertexSource,
-                                          const std::string& fragmentSource, const LogFunction& log)
+std::optional<GlProgram> GlProgram::Build(
+    const std::string& name, const std::string& vertexSource, const std::string& fragmentSource, const LogFunction& log)
 {
     std::optional<GlObject> vertex = Compile(GL_VERTEX_SHADER, "vertex", name, vertexSource, log);
     std::optional<GlObject> fragment = Compile(GL_FRAGMENT_SHADER, "fragment", name, fragmentSource, log);

@@ -14,7 +14,7 @@ public:
     /// Compiles and links the two sources. On failure logs the stage and the
     /// driver's info log under `name` and returns nothing.
     static std::optional<GlProgram> Build(const std::string& name, const std::string& vertexSource,
-                                          const std::string& fragmentSource, const LogFunction& log);
+        const std::string& fragmentSource, const LogFunction& log);
 
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -85,8 +85,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(RenderSurface* surface, LogFuncti
     }
     const int version = epoxy_gl_version();
     if (version < 33 || epoxy_is_desktop_gl() == 0) {
-        log(LogLevel::Error, "GL renderer: an OpenGL 3.3 core context is needed, this one is version " +
-                                 std::to_string(version / 10) + "." + std::to_string(version % 10));
+        log(LogLevel::Error,
+            "GL renderer: an OpenGL 3.3 core context is needed, this one is version " + std::to_string(version / 10)
+                + "." + std::to_string(version % 10));
         return nullptr;
     }
     std::optional<GlProgram> program = GlProgram::Build("ScreenQuad", QuadVertexShader, QuadFragmentShader, log);
@@ -97,15 +98,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(RenderSurface* surface, LogFuncti
     if (!renderer->_CreateTargets()) {
         return nullptr;
     }
-    renderer->meshPass = GlMeshPass::Create(renderer->framebuffer.name(), Screen::DesignWidth, Screen::DesignHeight,
-                                            renderer->log);
+    renderer->meshPass
+        = GlMeshPass::Create(renderer->framebuffer.name(), Screen::DesignWidth, Screen::DesignHeight, renderer->log);
     if (!renderer->meshPass) {
         return nullptr;
     }
     const char* glRendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* glVersionName = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    renderer->log(LogLevel::Info, std::string("GL renderer: ") + (glRendererName ? glRendererName : "?") + ", " +
-                                      (glVersionName ? glVersionName : "?"));
+    renderer->log(LogLevel::Info,
+        std::string("GL renderer: ") + (glRendererName ? glRendererName : "?") + ", "
+            + (glVersionName ? glVersionName : "?"));
     return renderer;
 }
 
@@ -128,11 +130,14 @@ bool GlRenderer::_CreateTargets()
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
     glBufferData(GL_ARRAY_BUFFER, sizeof(QuadVertex) * VerticesPerQuad, nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(
+        0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(
+        1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glVertexAttribPointer(
+        2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
     glBindVertexArray(0);
 
     // Same layout as the quad buffer: UiVertex is eight floats in this order.
@@ -146,12 +151,14 @@ bool GlRenderer::_CreateTargets()
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(
+        2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 
     colorTarget = GlObject::Generate(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, colorTarget.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Screen::DesignWidth, Screen::DesignHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, GL_RGBA8, Screen::DesignWidth, Screen::DesignHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -162,7 +169,8 @@ bool GlRenderer::_CreateTargets()
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log(LogLevel::Error, "GL renderer: the off-screen framebuffer is incomplete (status " + std::to_string(status) + ")");
+        log(LogLevel::Error,
+            "GL renderer: the off-screen framebuffer is incomplete (status " + std::to_string(status) + ")");
         return false;
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
@@ -190,7 +198,7 @@ GLuint GlRenderer::_Bind(const Texture& texture)
     if (handle->revision != texture.revision()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
+            texture.pixels().data());
         handle->revision = texture.revision();
         ++uploads;
     }
@@ -232,7 +240,9 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
 
     for (const DrawCommand& command : commands) {
         switch (command.kind) {
-        case DrawCommand::Kind::Triangles: _DrawTriangles(command); break;
+        case DrawCommand::Kind::Triangles:
+            _DrawTriangles(command);
+            break;
         case DrawCommand::Kind::ScreenTexture: {
             glBindVertexArray(vertexArray.name());
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
@@ -313,7 +323,7 @@ void GlRenderer::_Present()
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.name());
     glBlitFramebuffer(0, 0, Screen::DesignWidth, Screen::DesignHeight, view.x, viewBottom, view.x + view.width,
-                      viewBottom + view.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        viewBottom + view.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     surface->Present();
 }
@@ -337,7 +347,7 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     rgba.resize(bottomUp.size());
     for (int row = 0; row < Screen::DesignHeight; ++row) {
         std::memcpy(rgba.data() + static_cast<std::size_t>(row) * RowBytes,
-                    bottomUp.data() + static_cast<std::size_t>(Screen::DesignHeight - 1 - row) * RowBytes, RowBytes);
+            bottomUp.data() + static_cast<std::size_t>(Screen::DesignHeight - 1 - row) * RowBytes, RowBytes);
     }
     width = Screen::DesignWidth;
     height = Screen::DesignHeight;

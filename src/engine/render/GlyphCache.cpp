@@ -64,8 +64,8 @@ GlyphCache::GlyphCache(Font& ownerFont, int pixelSize, LogFunction logFunction)
     } else {
         if (!font.reportedUnopenable) {
             font.reportedUnopenable = true;
-            log(LogLevel::Error, "Font " + font.name() + " cannot be opened (" + TTF_GetError() +
-                                     "): its texts are drawn as boxes");
+            log(LogLevel::Error,
+                "Font " + font.name() + " cannot be opened (" + TTF_GetError() + "): its texts are drawn as boxes");
         }
         // Proportions of the family, so that layouts stay sensible.
         ascentPixels = std::round(static_cast<float>(size) * 1.16f);
@@ -95,8 +95,8 @@ GlyphCache::Glyph GlyphCache::_Rasterize(char32_t codepoint)
     // SDL_ttf takes 32-bit code points; anything beyond Unicode is missing.
     if (face == nullptr || codepoint > 0x10FFFF || TTF_GlyphIsProvided32(face, static_cast<Uint32>(codepoint)) == 0) {
         if (face != nullptr && font._FirstReportOf(codepoint)) {
-            log(LogLevel::Warning, "Font " + font.name() + " has no glyph for " + CodepointName(codepoint) +
-                                       ": drawn as a box");
+            log(LogLevel::Warning,
+                "Font " + font.name() + " has no glyph for " + CodepointName(codepoint) + ": drawn as a box");
         }
         return _MakeBox(codepoint);
     }
@@ -109,7 +109,8 @@ GlyphCache::Glyph GlyphCache::_Rasterize(char32_t codepoint)
     Glyph glyph;
     glyph.advance = static_cast<float>(advance);
 
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered
+        = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) {
         return glyph;
     }
@@ -127,7 +128,8 @@ GlyphCache::Glyph GlyphCache::_Rasterize(char32_t codepoint)
     int inkY0 = surface->h;
     int inkY1 = -1;
     const auto alphaAt = [surface](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     for (int y = 0; y < surface->h; ++y) {
@@ -146,8 +148,8 @@ GlyphCache::Glyph GlyphCache::_Rasterize(char32_t codepoint)
         std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                    alphaAt(inkX0 + x, inkY0 + y);
+                alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]
+                    = alphaAt(inkX0 + x, inkY0 + y);
             }
         }
         int page = 0;
@@ -162,7 +164,7 @@ GlyphCache::Glyph GlyphCache::_Rasterize(char32_t codepoint)
             glyph.height = static_cast<float>(height);
             constexpr auto Side = static_cast<float>(PageSize);
             glyph.uv = RectF{static_cast<float>(atX) / Side, static_cast<float>(atY) / Side,
-                             static_cast<float>(width) / Side, static_cast<float>(height) / Side};
+                static_cast<float>(width) / Side, static_cast<float>(height) / Side};
         }
     }
     SDL_UnlockSurface(surface);
@@ -196,7 +198,8 @@ GlyphCache::Glyph GlyphCache::_MakeBox(char32_t /*codepoint*/)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (x < stroke || y < stroke || x >= width - stroke || y >= height - stroke) {
-                alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 255;
+                alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]
+                    = 255;
             }
         }
     }
@@ -207,8 +210,8 @@ GlyphCache::Glyph GlyphCache::_MakeBox(char32_t /*codepoint*/)
         _Copy(page, atX, atY, width, height, alpha);
         glyph.page = page;
         constexpr auto Side = static_cast<float>(PageSize);
-        glyph.uv = RectF{static_cast<float>(atX) / Side, static_cast<float>(atY) / Side, static_cast<float>(width) / Side,
-                         static_cast<float>(height) / Side};
+        glyph.uv = RectF{static_cast<float>(atX) / Side, static_cast<float>(atY) / Side,
+            static_cast<float>(width) / Side, static_cast<float>(height) / Side};
     }
     ++rasterized;
     glyphs.emplace(static_cast<char32_t>(0xFFFFFFFFu), glyph);
@@ -267,10 +270,10 @@ void GlyphCache::_Copy(int page, int x, int y, int width, int height, const std:
     std::vector<std::uint8_t>& pixels = pagePixels[static_cast<std::size_t>(page)];
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const std::size_t at =
-                (static_cast<std::size_t>(y + row) * PageSize + static_cast<std::size_t>(x + column)) * 4;
-            pixels[at + 3] =
-                alpha[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)];
+            const std::size_t at
+                = (static_cast<std::size_t>(y + row) * PageSize + static_cast<std::size_t>(x + column)) * 4;
+            pixels[at + 3] = alpha[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)
+                + static_cast<std::size_t>(column)];
         }
     }
     pageDirty[static_cast<std::size_t>(page)] = true;

@@ -11,8 +11,8 @@ Letterbox::Letterbox(int windowWidth, int windowHeight)
     : windowW(std::max(windowWidth, 1))
     , windowH(std::max(windowHeight, 1))
 {
-    const double scale = std::min(static_cast<double>(windowW) / Screen::DesignWidth,
-                                  static_cast<double>(windowH) / Screen::DesignHeight);
+    const double scale = std::min(
+        static_cast<double>(windowW) / Screen::DesignWidth, static_cast<double>(windowH) / Screen::DesignHeight);
     // The fitting side is the whole window side exactly; only the other side
     // is rounded, so a window of the design's aspect has no bars at all.
     view.width = std::clamp(static_cast<int>(std::lround(Screen::DesignWidth * scale)), 1, windowW);
@@ -33,7 +33,7 @@ glm::vec2 Letterbox::DesignToWindow(glm::vec2 designPosition) const
     const float u = designPosition.x / Screen::DesignWidth;
     const float v = 1.0f - designPosition.y / Screen::DesignHeight;
     return {static_cast<float>(view.x) + u * static_cast<float>(view.width),
-            static_cast<float>(view.y) + v * static_cast<float>(view.height)};
+        static_cast<float>(view.y) + v * static_cast<float>(view.height)};
 }
 
 } // namespace Engine

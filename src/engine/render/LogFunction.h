@@ -23,9 +23,15 @@ inline LogFunction DefaultLogFunction()
 {
     return [](int level, const std::string& message) {
         switch (level) {
-        case LogLevel::Info: spdlog::info("{}", message); break;
-        case LogLevel::Warning: spdlog::warn("{}", message); break;
-        default: spdlog::error("{}", message); break;
+        case LogLevel::Info:
+            spdlog::info("{}", message);
+            break;
+        case LogLevel::Warning:
+            spdlog::warn("{}", message);
+            break;
+        default:
+            spdlog::error("{}", message);
+            break;
         }
     };
 }

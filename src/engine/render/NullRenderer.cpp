@@ -32,7 +32,8 @@ void NullRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& c
         for (const SceneDrawList* view : _SceneViews()) {
             scenePass.Draw(*view);
         }
-        const RectF screen{0.0f, 0.0f, static_cast<float>(Screen::DesignWidth), static_cast<float>(Screen::DesignHeight)};
+        const RectF screen{
+            0.0f, 0.0f, static_cast<float>(Screen::DesignWidth), static_cast<float>(Screen::DesignHeight)};
         framebuffer.Blend(screen, scenePass.Finish(), Color::White());
     }
     for (const DrawCommand& command : commands) {
@@ -42,7 +43,7 @@ void NullRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& c
             break;
         case DrawCommand::Kind::Triangles:
             framebuffer.BlendTriangles(_Vertices().data() + command.firstVertex, command.vertexCount, *command.texture,
-                                       command.clipped ? &command.clipRect : nullptr);
+                command.clipped ? &command.clipRect : nullptr);
             break;
         }
     }

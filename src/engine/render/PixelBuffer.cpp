@@ -67,7 +67,7 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
     }
 
     const float tint4[4] = {std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f),
-                            std::clamp(tint.b, 0.0f, 1.0f), std::clamp(tint.a, 0.0f, 1.0f)};
+        std::clamp(tint.b, 0.0f, 1.0f), std::clamp(tint.a, 0.0f, 1.0f)};
     constexpr float Inv255 = 1.0f / 255.0f;
 
     // Bilinear taps with clamp-to-edge, as GL_LINEAR samples, so headless
@@ -75,7 +75,7 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
     struct Tap {
         int first = 0;
         int second = 0;
-        float weight = 0.0f;  // of `second`
+        float weight = 0.0f; // of `second`
     };
     const auto tapFor = [](float centre, float origin, float extent, int texels) {
         const float s = (centre - origin) / extent * static_cast<float>(texels) - 0.5f;
@@ -100,8 +100,9 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
             }
         }
         for (int y = y0; y < y1; ++y) {
-            std::uint8_t* dst = bufferData.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) +
-                                                     static_cast<std::size_t>(x0)) * 4;
+            std::uint8_t* dst = bufferData.data()
+                + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) + static_cast<std::size_t>(x0))
+                    * 4;
             std::uint8_t* const end = dst + static_cast<std::size_t>(x1 - x0) * 4;
             for (; dst != end; dst += 4) {
                 dst[0] = table[0][dst[0]];
@@ -129,8 +130,8 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
     std::vector<Column> columns(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
         const Tap tap = tapFor(static_cast<float>(x) + 0.5f, rect.x, rect.width, texture.width());
-        columns[static_cast<std::size_t>(x - x0)] = {static_cast<std::size_t>(tap.first) * 4,
-                                                     static_cast<std::size_t>(tap.second) * 4, weightOf(tap.weight)};
+        columns[static_cast<std::size_t>(x - x0)]
+            = {static_cast<std::size_t>(tap.first) * 4, static_cast<std::size_t>(tap.second) * 4, weightOf(tap.weight)};
     }
     const std::uint8_t* texels = texture.pixels().data();
     const std::size_t texelRowBytes = static_cast<std::size_t>(texture.width()) * 4;
@@ -140,16 +141,16 @@ void PixelBuffer::Blend(const RectF& rect, const Texture& texture, const Color& 
         const std::uint32_t wy = weightOf(row.weight);
         const std::uint8_t* upper = texels + static_cast<std::size_t>(row.first) * texelRowBytes;
         const std::uint8_t* lower = texels + static_cast<std::size_t>(row.second) * texelRowBytes;
-        std::uint8_t* dst = bufferData.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) +
-                                                 static_cast<std::size_t>(x0)) * 4;
+        std::uint8_t* dst = bufferData.data()
+            + (static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) + static_cast<std::size_t>(x0)) * 4;
         for (const Column& column : columns) {
             const std::uint32_t wx = column.weight;
             std::uint32_t source[4];
             for (std::size_t c = 0; c < 4; ++c) {
                 const std::uint32_t top = upper[column.first + c] * (256u - wx) + upper[column.second + c] * wx;
                 const std::uint32_t bottom = lower[column.first + c] * (256u - wx) + lower[column.second + c] * wx;
-                const std::uint32_t texel = (top * (256u - wy) + bottom * wy + 128u) >> 8;  // 0..One
-                source[c] = (texel * tintFixed[c] + 128u) >> 8;                            // 0..One
+                const std::uint32_t texel = (top * (256u - wy) + bottom * wy + 128u) >> 8; // 0..One
+                source[c] = (texel * tintFixed[c] + 128u) >> 8; // 0..One
             }
             const std::uint32_t sa = source[3];
             const std::uint32_t keep = One - sa;
@@ -210,7 +211,8 @@ void Sample(const Texture& texture, float u, float v, float out[4])
     constexpr float Inv255 = 1.0f / 255.0f;
     for (int c = 0; c < 4; ++c) {
         const float top = static_cast<float>(p00[c]) + (static_cast<float>(p10[c]) - static_cast<float>(p00[c])) * fx;
-        const float bottom = static_cast<float>(p01[c]) + (static_cast<float>(p11[c]) - static_cast<float>(p01[c])) * fx;
+        const float bottom
+            = static_cast<float>(p01[c]) + (static_cast<float>(p11[c]) - static_cast<float>(p01[c])) * fx;
         out[c] = (top + (bottom - top) * fy) * Inv255;
     }
 }
@@ -227,12 +229,12 @@ void PixelBuffer::BlendTriangles(const UiVertex* vertices, std::size_t count, co
     int clipX1 = bufferWidth;
     int clipY1 = bufferHeight;
     if (clip != nullptr) {
-        if (!std::isfinite(clip->x) || !std::isfinite(clip->y) || !std::isfinite(clip->width) || !std::isfinite(clip->height)) {
+        if (!std::isfinite(clip->x) || !std::isfinite(clip->y) || !std::isfinite(clip->width)
+            || !std::isfinite(clip->height)) {
             return;
         }
-        const auto clampEdge = [](float value, int limit) {
-            return std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f);
-        };
+        const auto clampEdge
+            = [](float value, int limit) { return std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f); };
         clipX0 = std::max(FirstCovered(clampEdge(clip->x, bufferWidth)), 0);
         clipX1 = std::min(FirstCovered(clampEdge(clip->x + clip->width, bufferWidth)), bufferWidth);
         clipY0 = std::max(FirstCovered(clampEdge(clip->y, bufferHeight)), 0);
@@ -270,9 +272,8 @@ void PixelBuffer::BlendTriangles(const UiVertex* vertices, std::size_t count, co
         const float maxX = std::max({p[0].x, p[1].x, p[2].x});
         const float minY = std::min({p[0].y, p[1].y, p[2].y});
         const float maxY = std::max({p[0].y, p[1].y, p[2].y});
-        const auto clampEdge = [](float value, int limit) {
-            return std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f);
-        };
+        const auto clampEdge
+            = [](float value, int limit) { return std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f); };
         const int x0 = std::max(FirstCovered(clampEdge(minX, bufferWidth)), clipX0);
         const int x1 = std::min(FirstCovered(clampEdge(maxX, bufferWidth)) + 1, clipX1);
         const int y0 = std::max(FirstCovered(clampEdge(minY, bufferHeight)), clipY0);
@@ -281,11 +282,12 @@ void PixelBuffer::BlendTriangles(const UiVertex* vertices, std::size_t count, co
         const float invArea = 1.0f / area;
 
         for (int y = y0; y < y1; ++y) {
-            std::uint8_t* row = bufferData.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) * 4;
+            std::uint8_t* row
+                = bufferData.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth) * 4;
             for (int x = x0; x < x1; ++x) {
                 const Point centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const float w[3] = {EdgeFunction(p[1], p[2], centre), EdgeFunction(p[2], p[0], centre),
-                                    EdgeFunction(p[0], p[1], centre)};
+                    EdgeFunction(p[0], p[1], centre)};
                 bool inside = true;
                 for (int e = 0; e < 3 && inside; ++e) {
                     inside = w[e] > 0.0f || (w[e] == 0.0f && owns[e]);

@@ -28,7 +28,7 @@ void Renderer::DrawScreenTexture(const RectF& guiRect, const Texture& texture, c
 }
 
 void Renderer::DrawQuad(const RectF& guiRect, const RectF& uvRect, const Texture& texture, const Color& tint,
-                        const std::optional<RectF>& clip)
+    const std::optional<RectF>& clip)
 {
     if (!(guiRect.width > 0.0f) || !(guiRect.height > 0.0f)) {
         return;
@@ -42,14 +42,18 @@ void Renderer::DrawQuad(const RectF& guiRect, const RectF& uvRect, const Texture
     const float u1 = uvRect.x + uvRect.width;
     const float v1 = uvRect.y + uvRect.height;
     const UiVertex quad[6] = {
-        {left, top, u0, v0, tint},     {left, bottom, u0, v1, tint}, {right, bottom, u1, v1, tint},
-        {left, top, u0, v0, tint},     {right, bottom, u1, v1, tint}, {right, top, u1, v0, tint},
+        {left, top, u0, v0, tint},
+        {left, bottom, u0, v1, tint},
+        {right, bottom, u1, v1, tint},
+        {left, top, u0, v0, tint},
+        {right, bottom, u1, v1, tint},
+        {right, top, u1, v0, tint},
     };
     DrawTriangles(quad, texture, clip);
 }
 
-void Renderer::DrawTriangles(std::span<const UiVertex> triangleVertices, const Texture& texture,
-                             const std::optional<RectF>& clip)
+void Renderer::DrawTriangles(
+    std::span<const UiVertex> triangleVertices, const Texture& texture, const std::optional<RectF>& clip)
 {
     const std::size_t count = triangleVertices.size() - triangleVertices.size() % 3;
     if (count == 0 || texture.width() == 0 || texture.height() == 0) {
@@ -69,17 +73,20 @@ void Renderer::DrawTriangles(std::span<const UiVertex> triangleVertices, const T
         command.clipped = true;
         command.clipRect = *clip;
     }
-    vertices.insert(vertices.end(), triangleVertices.begin(), triangleVertices.begin() + static_cast<std::ptrdiff_t>(count));
+    vertices.insert(
+        vertices.end(), triangleVertices.begin(), triangleVertices.begin() + static_cast<std::ptrdiff_t>(count));
     drawList.push_back(command);
 }
 
-void Renderer::DrawSceneView(const SceneDrawList& view) { sceneViews.push_back(&view); }
+void Renderer::DrawSceneView(const SceneDrawList& view)
+{
+    sceneViews.push_back(&view);
+}
 
 void Renderer::EndFrame()
 {
-    std::stable_sort(drawList.begin(), drawList.end(), [](const DrawCommand& a, const DrawCommand& b) {
-        return a.pass < b.pass;
-    });
+    std::stable_sort(
+        drawList.begin(), drawList.end(), [](const DrawCommand& a, const DrawCommand& b) { return a.pass < b.pass; });
     _Render(clearColor, drawList);
     lastDrawCallCount = static_cast<int>(drawList.size());
     lastSceneInstanceCount = 0;

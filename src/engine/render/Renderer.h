@@ -73,11 +73,11 @@ public:
     /// origin) over `guiRect`, tinted, optionally clipped to `clip` (GUI
     /// space). Empty rects draw nothing.
     void DrawQuad(const RectF& guiRect, const RectF& uvRect, const Texture& texture, const Color& tint,
-                  const std::optional<RectF>& clip = std::nullopt);
+        const std::optional<RectF>& clip = std::nullopt);
     /// Draws a triangle list (three vertices per triangle; a trailing partial
     /// triangle is ignored) textured with `texture`, optionally clipped.
-    void DrawTriangles(std::span<const UiVertex> vertices, const Texture& texture,
-                       const std::optional<RectF>& clip = std::nullopt);
+    void DrawTriangles(
+        std::span<const UiVertex> vertices, const Texture& texture, const std::optional<RectF>& clip = std::nullopt);
     /// Queues a camera's view of the 3D scene. Views are drawn in the order
     /// queued, after the frame's clear and before every interface command;
     /// `view` (and the meshes and textures it names) must stay alive until

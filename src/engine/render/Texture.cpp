@@ -75,7 +75,8 @@ const std::uint8_t* Texture::PixelAt(int x, int y) const
     }
     const int cx = std::clamp(x, 0, pixelWidth - 1);
     const int cy = std::clamp(y, 0, pixelHeight - 1);
-    return pixelData.data() + (static_cast<std::size_t>(cy) * static_cast<std::size_t>(pixelWidth) + static_cast<std::size_t>(cx)) * 4;
+    return pixelData.data()
+        + (static_cast<std::size_t>(cy) * static_cast<std::size_t>(pixelWidth) + static_cast<std::size_t>(cx)) * 4;
 }
 
 bool Texture::IsUniform() const
@@ -83,7 +84,8 @@ bool Texture::IsUniform() const
     if (uniformCheckedRevision != pixelRevision) {
         uniformPixels = !pixelData.empty();
         for (std::size_t i = 4; i < pixelData.size() && uniformPixels; i += 4) {
-            uniformPixels = std::equal(pixelData.begin(), pixelData.begin() + 4, pixelData.begin() + static_cast<std::ptrdiff_t>(i));
+            uniformPixels = std::equal(
+                pixelData.begin(), pixelData.begin() + 4, pixelData.begin() + static_cast<std::ptrdiff_t>(i));
         }
         uniformCheckedRevision = pixelRevision;
     }

@@ -27,8 +27,17 @@ std::optional<bool>& _Override()
 
 } // namespace
 
-bool Platform::IsPhone() { return _Override().value_or(BuiltForPhone()); }
-void Platform::SetPhoneForTests(bool phone) { _Override() = phone; }
-void Platform::ResetForTests() { _Override().reset(); }
+bool Platform::IsPhone()
+{
+    return _Override().value_or(BuiltForPhone());
+}
+void Platform::SetPhoneForTests(bool phone)
+{
+    _Override() = phone;
+}
+void Platform::ResetForTests()
+{
+    _Override().reset();
+}
 
 } // namespace Engine

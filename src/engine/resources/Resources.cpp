@@ -79,12 +79,18 @@ bool _IsRegularFile(const std::filesystem::path& file)
 
 } // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { _Root() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root)
+{
+    _Root() = std::move(root);
+}
 
-const std::filesystem::path& Resources::Root() { return _Root(); }
+const std::filesystem::path& Resources::Root()
+{
+    return _Root();
+}
 
-std::optional<std::filesystem::path> Resources::Find(std::string_view path,
-    const std::vector<std::string_view>& extensions)
+std::optional<std::filesystem::path> Resources::Find(
+    std::string_view path, const std::vector<std::string_view>& extensions)
 {
     if (!_IsSafe(path)) {
         Log::Warning("Resources: refused path [" + std::string(path) + "]");
@@ -165,8 +171,8 @@ std::shared_ptr<Texture> Resources::DecodeImage(const std::vector<std::uint8_t>&
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-        &channels, 4);
+    stbi_uc* decoded
+        = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!decoded) {
         return nullptr;
     }
@@ -250,10 +256,10 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadSprites(std::string_view pat
         sprite->pivot.x = number(entry, "pivotX", 0.5f, ok);
         sprite->pivot.y = number(entry, "pivotY", 0.5f, ok);
         const RectF& r = sprite->rect;
-        if (!ok || r.x < 0.0f || r.y < 0.0f || r.width <= 0.0f || r.height <= 0.0f || r.x + r.width > texW ||
-            r.y + r.height > texH) {
-            Log::Warning("Resources: sprite [" + sprite->name + "] of [" + std::string(path) +
-                "] does not fit its image");
+        if (!ok || r.x < 0.0f || r.y < 0.0f || r.width <= 0.0f || r.height <= 0.0f || r.x + r.width > texW
+            || r.y + r.height > texH) {
+            Log::Warning(
+                "Resources: sprite [" + sprite->name + "] of [" + std::string(path) + "] does not fit its image");
             continue;
         }
         sprite->texture = texture;

@@ -32,8 +32,8 @@ public:
     /// The file of `path` with one of `extensions` (tried in order; an empty
     /// one means the path as it is), or nothing when no such regular file
     /// exists or the path is refused.
-    static std::optional<std::filesystem::path> Find(std::string_view path,
-        const std::vector<std::string_view>& extensions);
+    static std::optional<std::filesystem::path> Find(
+        std::string_view path, const std::vector<std::string_view>& extensions);
 
     /// A text asset from "path.json", "path.txt", "path.bytes", "path.csv" or
     /// "path", the first that exists.

@@ -18,7 +18,10 @@ namespace {
 /// Closes the descriptor on every exit path.
 class FileDescriptor final {
 public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    explicit FileDescriptor(int descriptor)
+        : fd(descriptor)
+    {
+    }
     ~FileDescriptor()
     {
         if (fd >= 0) {
@@ -47,7 +50,10 @@ private:
 
 std::atomic<unsigned> temporaryCounter{0};
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText()
+{
+    return std::strerror(errno);
+}
 
 bool WriteFully(int fd, std::string_view bytes)
 {
@@ -71,15 +77,14 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     // A unique name per process and call, in the same folder so the rename
     // stays on one file system and is atomic.
-    const std::filesystem::path temporary = folder /
-        ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-         std::to_string(temporaryCounter.fetch_add(1)));
+    const std::filesystem::path temporary = folder
+        / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-"
+            + std::to_string(temporaryCounter.fetch_add(1)));
 
     auto fail = [&](std::string_view step) {
         const std::string reason = ErrnoText();
         ::unlink(temporary.c_str());
-        Log::Error(
-            "Could not write " + file.string() + " (" + std::string(step) + "): " + reason);
+        Log::Error("Could not write " + file.string() + " (" + std::string(step) + "): " + reason);
         return false;
     };
 

@@ -60,8 +60,7 @@ bool MakeFolder(const std::filesystem::path& folder)
     return false;
 }
 
-template <typename Container>
-std::optional<Container> ReadFile(std::string_view relative)
+template <typename Container> std::optional<Container> ReadFile(std::string_view relative)
 {
     const auto file = DataFolder::Resolve(relative);
     if (!file) {

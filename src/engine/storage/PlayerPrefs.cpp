@@ -30,7 +30,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& file)
     return store->IsOpen();
 }
 
-void PlayerPrefs::Close() { Current().reset(); }
+void PlayerPrefs::Close()
+{
+    Current().reset();
+}
 
 PlayerPrefsStore& PlayerPrefs::Store()
 {
@@ -41,15 +44,45 @@ PlayerPrefsStore& PlayerPrefs::Store()
     return *store;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-int PlayerPrefs::GetInt(std::string_view key, int def) { return Store().GetInt(key, def); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float def) { return Store().GetFloat(key, def); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) { return Store().GetString(key, def); }
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+void PlayerPrefs::SetInt(std::string_view key, int value)
+{
+    Store().SetInt(key, value);
+}
+int PlayerPrefs::GetInt(std::string_view key, int def)
+{
+    return Store().GetInt(key, def);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    Store().SetFloat(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float def)
+{
+    return Store().GetFloat(key, def);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    Store().SetString(key, value);
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view def)
+{
+    return Store().GetString(key, def);
+}
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll()
+{
+    Store().DeleteAll();
+}
+bool PlayerPrefs::Save()
+{
+    return Store().Save();
+}
 
 } // namespace Engine

@@ -15,8 +15,8 @@ namespace {
 
 // Untyped value column: SQLite keeps each value's own storage class
 // (INTEGER, REAL, TEXT), which is how values keep their type.
-constexpr std::string_view CreateTableSql =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view CreateTableSql
+    = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 constexpr int BusyTimeoutMilliseconds = 5000;
 
@@ -52,9 +52,16 @@ std::optional<std::string> PragmaText(sqlite3* database, std::string_view sql, i
 
 } // namespace
 
-void PlayerPrefsStore::DatabaseCloser::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+void PlayerPrefsStore::DatabaseCloser::operator()(sqlite3* handle) const
+{
+    sqlite3_close_v2(handle);
+}
 
-PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path path) : file(std::move(path)) { _Open(); }
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path path)
+    : file(std::move(path))
+{
+    _Open();
+}
 
 PlayerPrefsStore::~PlayerPrefsStore()
 {
@@ -75,20 +82,18 @@ void PlayerPrefsStore::_Open()
     }
     if (result != OpenResult::Ok) {
         _CloseDatabase();
-        Log::Error(
-            "Preference store " + file.string() + " could not be opened; preferences will not be saved");
+        Log::Error("Preference store " + file.string() + " could not be opened; preferences will not be saved");
     }
 }
 
 PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
 {
     sqlite3* handle = nullptr;
-    const int openCode =
-        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int openCode = sqlite3_open_v2(
+        file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database.reset(handle);
     if (openCode != SQLITE_OK) {
-        Log::Error(
-            "Preference store " + file.string() + " failed to open: " + DatabaseError(handle));
+        Log::Error("Preference store " + file.string() + " failed to open: " + DatabaseError(handle));
         return IsCorruptionCode(openCode) ? OpenResult::Corrupt : OpenResult::Failed;
     }
     sqlite3_extended_result_codes(handle, 1);
@@ -98,24 +103,21 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
     const auto check = PragmaText(handle, "PRAGMA quick_check", code);
     if (!check || *check != "ok") {
         const bool corrupt = (check && *check != "ok") || IsCorruptionCode(code);
-        Log::Error(
-            "Preference store " + file.string() + " failed its integrity check: " +
-                (check ? *check : DatabaseError(handle)));
+        Log::Error("Preference store " + file.string()
+            + " failed its integrity check: " + (check ? *check : DatabaseError(handle)));
         return corrupt ? OpenResult::Corrupt : OpenResult::Failed;
     }
     const auto mode = PragmaText(handle, "PRAGMA journal_mode=WAL", code);
     if (!mode || *mode != "wal") {
-        Log::Error("Preference store " + file.string() + " cannot use WAL: " +
-                                            (mode ? *mode : DatabaseError(handle)));
+        Log::Error("Preference store " + file.string() + " cannot use WAL: " + (mode ? *mode : DatabaseError(handle)));
         return IsCorruptionCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
     }
     // FULL makes every commit fsync the WAL, which is what lets a returned
     // Save survive a power cut.
-    if (sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(handle, std::string(CreateTableSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_exec(handle, std::string(CreateTableSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         code = sqlite3_extended_errcode(handle);
-        Log::Error(
-            "Preference store " + file.string() + " could not be prepared: " + DatabaseError(handle));
+        Log::Error("Preference store " + file.string() + " could not be prepared: " + DatabaseError(handle));
         return IsCorruptionCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
     }
 
@@ -127,8 +129,8 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::_TryOpen()
     beginStatement = SqliteStatement(handle, "BEGIN IMMEDIATE");
     commitStatement = SqliteStatement(handle, "COMMIT");
     rollbackStatement = SqliteStatement(handle, "ROLLBACK");
-    for (const SqliteStatement* statement : {&selectStatement, &upsertStatement, &deleteStatement,
-             &deleteAllStatement, &beginStatement, &commitStatement, &rollbackStatement}) {
+    for (const SqliteStatement* statement : {&selectStatement, &upsertStatement, &deleteStatement, &deleteAllStatement,
+             &beginStatement, &commitStatement, &rollbackStatement}) {
         if (!statement->IsValid()) {
             Log::Error(
                 "Preference store " + file.string() + " could not prepare a statement: " + DatabaseError(handle));
@@ -153,8 +155,8 @@ void PlayerPrefsStore::_CloseDatabase()
 void PlayerPrefsStore::_MoveAside()
 {
     _CloseDatabase();
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = file;
     aside += ".corrupt-" + std::to_string(now);
     std::error_code error;
@@ -165,8 +167,7 @@ void PlayerPrefsStore::_MoveAside()
     }
     std::filesystem::rename(file, aside, error);
     if (error) {
-        Log::Error("Could not move corrupt preference store " + file.string() + " aside: " +
-                                            error.message());
+        Log::Error("Could not move corrupt preference store " + file.string() + " aside: " + error.message());
         return;
     }
     // The log belongs to the broken file: keep it next to the copy under the
@@ -219,15 +220,15 @@ std::optional<PlayerPrefsStore::Value> PlayerPrefsStore::_Find(std::string_view 
             break;
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            result = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            result = std::string(
+                text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             break;
         }
         default:
             break;
         }
     } else if (code != SQLITE_DONE) {
-        Log::Error(
-            "Preference store " + file.string() + " read failed: " + DatabaseError(database.get()));
+        Log::Error("Preference store " + file.string() + " read failed: " + DatabaseError(database.get()));
         // A failed read is not remembered: the next one asks the file again.
         selectStatement.Reset();
         return result;
@@ -237,7 +238,10 @@ std::optional<PlayerPrefsStore::Value> PlayerPrefsStore::_Find(std::string_view 
     return result;
 }
 
-void PlayerPrefsStore::SetInt(std::string_view key, int value) { _Set(key, value); }
+void PlayerPrefsStore::SetInt(std::string_view key, int value)
+{
+    _Set(key, value);
+}
 
 int PlayerPrefsStore::GetInt(std::string_view key, int def) const
 {
@@ -246,7 +250,10 @@ int PlayerPrefsStore::GetInt(std::string_view key, int def) const
     return stored != nullptr ? *stored : def;
 }
 
-void PlayerPrefsStore::SetFloat(std::string_view key, float value) { _Set(key, value); }
+void PlayerPrefsStore::SetFloat(std::string_view key, float value)
+{
+    _Set(key, value);
+}
 
 float PlayerPrefsStore::GetFloat(std::string_view key, float def) const
 {
@@ -255,7 +262,10 @@ float PlayerPrefsStore::GetFloat(std::string_view key, float def) const
     return stored != nullptr ? *stored : def;
 }
 
-void PlayerPrefsStore::SetString(std::string_view key, std::string_view value) { _Set(key, std::string(value)); }
+void PlayerPrefsStore::SetString(std::string_view key, std::string_view value)
+{
+    _Set(key, std::string(value));
+}
 
 std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view def) const
 {
@@ -264,7 +274,10 @@ std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view d
     return stored != nullptr ? std::move(*stored) : std::string(def);
 }
 
-bool PlayerPrefsStore::HasKey(std::string_view key) const { return _Find(key).has_value(); }
+bool PlayerPrefsStore::HasKey(std::string_view key) const
+{
+    return _Find(key).has_value();
+}
 
 void PlayerPrefsStore::DeleteKey(std::string_view key)
 {

@@ -124,16 +124,18 @@ std::optional<std::vector<unsigned char>> Unseal(
     constexpr std::size_t TagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
     std::vector<unsigned char> sealed(encoded.size());
     std::size_t sealedLength = 0;
-    if (sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr, &sealedLength,
-            nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        sealedLength < NonceBytes + TagBytes + 1) {
+    if (sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr, &sealedLength, nullptr,
+            sodium_base64_VARIANT_ORIGINAL)
+            != 0
+        || sealedLength < NonceBytes + TagBytes + 1) {
         return std::nullopt;
     }
     std::vector<unsigned char> plain(sealedLength - NonceBytes - TagBytes);
     unsigned long long plainLength = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainLength, nullptr, sealed.data() + NonceBytes,
             sealedLength - NonceBytes, reinterpret_cast<const unsigned char*>(storedKey.data()), storedKey.size(),
-            sealed.data(), secrets.valueKey.data()) != 0) {
+            sealed.data(), secrets.valueKey.data())
+        != 0) {
         return std::nullopt;
     }
     plain.resize(static_cast<std::size_t>(plainLength));
@@ -169,8 +171,7 @@ std::optional<std::string> Load(std::string_view key, TypeTag tag)
     return bytes;
 }
 
-template <typename Number>
-std::string NumberBytes(Number value)
+template <typename Number> std::string NumberBytes(Number value)
 {
     static_assert(sizeof(Number) == 4);
     // Little-endian on disk whatever the host, so files move between devices.
@@ -182,8 +183,7 @@ std::string NumberBytes(Number value)
     return bytes;
 }
 
-template <typename Number>
-std::optional<Number> BytesNumber(const std::optional<std::string>& bytes)
+template <typename Number> std::optional<Number> BytesNumber(const std::optional<std::string>& bytes)
 {
     if (!bytes || bytes->size() != 4) {
         return std::nullopt;
@@ -207,8 +207,7 @@ bool SecurePrefs::IsValidKey(std::string_view key)
 bool SecurePrefs::SetKeys(const std::array<std::string, KeyCount>& keys)
 {
     if (!std::all_of(keys.begin(), keys.end(), [](const std::string& key) { return IsValidKey(key); })) {
-        Log::Error(
-            "SecurePrefs: key strings refused; each of the five must be five letters or digits");
+        Log::Error("SecurePrefs: key strings refused; each of the five must be five letters or digits");
         return false;
     }
     if (!SodiumReady()) {
@@ -231,9 +230,15 @@ bool SecurePrefs::SetKeys(const std::array<std::string, KeyCount>& keys)
     return true;
 }
 
-bool SecurePrefs::IsConfigured() { return State().configured; }
+bool SecurePrefs::IsConfigured()
+{
+    return State().configured;
+}
 
-void SecurePrefs::ClearKeys() { State().Wipe(); }
+void SecurePrefs::ClearKeys()
+{
+    State().Wipe();
+}
 
 std::string SecurePrefs::StoredKey(std::string_view key)
 {
@@ -241,21 +246,30 @@ std::string SecurePrefs::StoredKey(std::string_view key)
     return secrets.configured ? HashName(secrets, key) : std::string();
 }
 
-void SecurePrefs::SetInt(std::string_view key, int value) { Store(key, TypeTag::Int, NumberBytes(value)); }
+void SecurePrefs::SetInt(std::string_view key, int value)
+{
+    Store(key, TypeTag::Int, NumberBytes(value));
+}
 
 int SecurePrefs::GetInt(std::string_view key, int def)
 {
     return BytesNumber<int>(Load(key, TypeTag::Int)).value_or(def);
 }
 
-void SecurePrefs::SetFloat(std::string_view key, float value) { Store(key, TypeTag::Float, NumberBytes(value)); }
+void SecurePrefs::SetFloat(std::string_view key, float value)
+{
+    Store(key, TypeTag::Float, NumberBytes(value));
+}
 
 float SecurePrefs::GetFloat(std::string_view key, float def)
 {
     return BytesNumber<float>(Load(key, TypeTag::Float)).value_or(def);
 }
 
-void SecurePrefs::SetString(std::string_view key, std::string_view value) { Store(key, TypeTag::String, value); }
+void SecurePrefs::SetString(std::string_view key, std::string_view value)
+{
+    Store(key, TypeTag::String, value);
+}
 
 std::string SecurePrefs::GetString(std::string_view key, std::string_view def)
 {
@@ -276,8 +290,14 @@ void SecurePrefs::DeleteKey(std::string_view key)
     }
 }
 
-void SecurePrefs::DeleteAll() { PlayerPrefs::DeleteAll(); }
+void SecurePrefs::DeleteAll()
+{
+    PlayerPrefs::DeleteAll();
+}
 
-bool SecurePrefs::Save() { return PlayerPrefs::Save(); }
+bool SecurePrefs::Save()
+{
+    return PlayerPrefs::Save();
+}
 
 } // namespace Engine

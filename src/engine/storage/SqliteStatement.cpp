@@ -8,14 +8,18 @@ namespace Engine {
 
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql)
 {
-    if (sqlite3_prepare_v3(database, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-            nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(
+            database, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+        != SQLITE_OK) {
         sqlite3_finalize(statement);
         statement = nullptr;
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement); }
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement(std::exchange(other.statement, nullptr))

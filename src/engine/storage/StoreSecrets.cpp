@@ -55,15 +55,14 @@ std::string Format(const StoreSecrets::Keys& keys)
 /// Tightens a key file that group or others may read or write.
 void CheckPermissions(const std::filesystem::path& keyFile)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(keyFile.c_str(), &status) != 0) {
         return;
     }
     if ((status.st_mode & 077) == 0) {
         return;
     }
-    Log::Warning(
-        "Key file " + keyFile.string() + " was accessible to group or others; permissions set to 0600");
+    Log::Warning("Key file " + keyFile.string() + " was accessible to group or others; permissions set to 0600");
     if (::chmod(keyFile.c_str(), OwnerOnly) != 0) {
         Log::Error("Could not restrict permissions of key file " + keyFile.string());
     }
@@ -71,8 +70,8 @@ void CheckPermissions(const std::filesystem::path& keyFile)
 
 void SetAside(const std::filesystem::path& keyFile)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = keyFile;
     aside += ".corrupt-" + std::to_string(now);
     std::error_code error;
@@ -82,11 +81,10 @@ void SetAside(const std::filesystem::path& keyFile)
     }
     std::filesystem::rename(keyFile, aside, error);
     if (error) {
-        Log::Error("Corrupt key file " + keyFile.string() + " could not be set aside: " +
-                                            error.message());
+        Log::Error("Corrupt key file " + keyFile.string() + " could not be set aside: " + error.message());
     } else {
-        Log::Error("Corrupt key file " + keyFile.string() + " moved to " + aside.string() +
-                                            "; new keys are generated and earlier encrypted values read as defaults");
+        Log::Error("Corrupt key file " + keyFile.string() + " moved to " + aside.string()
+            + "; new keys are generated and earlier encrypted values read as defaults");
     }
 }
 
@@ -107,10 +105,12 @@ StoreSecrets::Keys StoreSecrets::Generate()
     return keys;
 }
 
-StoreSecrets::Keys StoreSecrets::Resolve(const std::vector<std::string>& fromSettings, const std::filesystem::path& keyFile)
+StoreSecrets::Keys StoreSecrets::Resolve(
+    const std::vector<std::string>& fromSettings, const std::filesystem::path& keyFile)
 {
-    if (fromSettings.size() == std::tuple_size_v<Keys> &&
-        std::all_of(fromSettings.begin(), fromSettings.end(), [](const std::string& key) {
+    if (fromSettings.size()
+            == std::tuple_size_v<
+                Keys> && std::all_of(fromSettings.begin(), fromSettings.end(), [](const std::string& key) {
             return SecurePrefs::IsValidKey(key);
         })) {
         Keys keys;

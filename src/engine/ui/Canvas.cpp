@@ -36,7 +36,8 @@ RectF Intersect(const RectF& a, const RectF& b)
 
 RectF Bounds(const Matrix4& m, const RectF& r)
 {
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 corners[4]
+        = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     Vector2 low(1e30f);
     Vector2 high(-1e30f);
     for (const Vector2& c : corners) {
@@ -173,8 +174,8 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& world)
     std::vector<Canvas*> roots;
     for (Canvas* canvas : _Registry()) {
         const GameObject& object = canvas->gameObject();
-        if (&object.world() == &world && canvas->enabled && !object.destroyRequested() && object.activeInHierarchy() &&
-            canvas->isRootCanvas()) {
+        if (&object.world() == &world && canvas->enabled && !object.destroyRequested() && object.activeInHierarchy()
+            && canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }
@@ -209,8 +210,8 @@ void Canvas::DrawAll(const World& world, Renderer& renderer)
     // Neighbouring runs with the same texture and clip go out as one draw.
     const auto flush = [&] {
         if (!pending.empty() && pendingTexture != nullptr) {
-            renderer.DrawTriangles(pending, *pendingTexture,
-                                   pendingClipped ? std::optional<RectF>(pendingClip) : std::nullopt);
+            renderer.DrawTriangles(
+                pending, *pendingTexture, pendingClipped ? std::optional<RectF>(pendingClip) : std::nullopt);
         }
         pending.clear();
     };
@@ -227,13 +228,13 @@ void Canvas::DrawAll(const World& world, Renderer& renderer)
         RectF guiClip;
         if (element.clipped) {
             guiClip = RectF{element.screenClip.x, screenHeight - (element.screenClip.y + element.screenClip.height),
-                            element.screenClip.width, element.screenClip.height};
+                element.screenClip.width, element.screenClip.height};
         }
         const Matrix4& m = element.localToScreen;
         for (const UiMesh::Batch& batch : mesh.batches()) {
             const Texture* texture = batch.texture != nullptr ? batch.texture : Texture::White().get();
-            if (texture != pendingTexture || element.clipped != pendingClipped ||
-                (element.clipped && !(guiClip == pendingClip))) {
+            if (texture != pendingTexture || element.clipped != pendingClipped
+                || (element.clipped && !(guiClip == pendingClip))) {
                 flush();
                 pendingTexture = texture;
                 pendingClipped = element.clipped;
@@ -243,8 +244,8 @@ void Canvas::DrawAll(const World& world, Renderer& renderer)
                 const UiMesh::Vertex& v = mesh.vertices()[i];
                 const float sx = m[0][0] * v.position.x + m[1][0] * v.position.y + m[3][0];
                 const float sy = m[0][1] * v.position.x + m[1][1] * v.position.y + m[3][1];
-                const Color c{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b,
-                              v.color.a * tint.a * element.alpha};
+                const Color c{
+                    v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a * element.alpha};
                 pending.push_back(UiVertex{sx, screenHeight - sy, v.uv.x, v.uv.y, c});
             }
         }

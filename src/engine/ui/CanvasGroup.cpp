@@ -8,8 +8,7 @@ namespace {
 
 // Calls `visit` for each enabled group from `object` up, stopping after a
 // group that ignores its parents.
-template <typename Visit>
-void ForEachGroup(const GameObject& object, Visit&& visit)
+template <typename Visit> void ForEachGroup(const GameObject& object, Visit&& visit)
 {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
         const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();

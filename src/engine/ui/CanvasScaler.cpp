@@ -12,7 +12,8 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const
     float factor = 1.0f;
     if (uiScaleMode == ScaleMode::ConstantPixelSize) {
         factor = constantScaleFactor;
-    } else if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f && screenSize.x > 0.0f && screenSize.y > 0.0f) {
+    } else if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f && screenSize.x > 0.0f
+        && screenSize.y > 0.0f) {
         const float byWidth = screenSize.x / referenceResolution.x;
         const float byHeight = screenSize.y / referenceResolution.y;
         switch (screenMatchMode) {
@@ -22,8 +23,12 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const
             factor = std::exp2(std::log2(byWidth) * (1.0f - match) + std::log2(byHeight) * match);
             break;
         }
-        case ScreenMatchMode::Expand: factor = std::min(byWidth, byHeight); break;
-        case ScreenMatchMode::Shrink: factor = std::max(byWidth, byHeight); break;
+        case ScreenMatchMode::Expand:
+            factor = std::min(byWidth, byHeight);
+            break;
+        case ScreenMatchMode::Shrink:
+            factor = std::max(byWidth, byHeight);
+            break;
         }
     }
     return std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;

@@ -30,9 +30,15 @@ bool IsAncestorOrSelf(GameObject* ancestor, GameObject* object)
 
 } // namespace
 
-EventSystem::~EventSystem() { _Unregister(); }
+EventSystem::~EventSystem()
+{
+    _Unregister();
+}
 
-EventSystem* EventSystem::current() { return currentSystem; }
+EventSystem* EventSystem::current()
+{
+    return currentSystem;
+}
 
 void EventSystem::Awake()
 {
@@ -44,7 +50,10 @@ void EventSystem::Awake()
     EventSystemQuery::SetCurrent(this);
 }
 
-void EventSystem::OnDestroy() { _Unregister(); }
+void EventSystem::OnDestroy()
+{
+    _Unregister();
+}
 
 void EventSystem::_Unregister()
 {
@@ -56,7 +65,10 @@ void EventSystem::_Unregister()
     }
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { selected = object; }
+void EventSystem::SetSelectedGameObject(GameObject* object)
+{
+    selected = object;
+}
 
 std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
 {
@@ -71,8 +83,8 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screenPo
         }
         if (element.clipped) {
             const RectF& c = element.screenClip;
-            if (screenPosition.x < c.x || screenPosition.x > c.x + c.width || screenPosition.y < c.y ||
-                screenPosition.y > c.y + c.height) {
+            if (screenPosition.x < c.x || screenPosition.x > c.x + c.width || screenPosition.y < c.y
+                || screenPosition.y > c.y + c.height) {
                 continue;
             }
         }
@@ -230,8 +242,8 @@ void EventSystem::Update()
 
     if (held && !pressed) {
         GameObject* dragTarget = data.pointerDrag.Get();
-        if (dragTarget != nullptr && !data.dragging &&
-            glm::length(position - data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+        if (dragTarget != nullptr && !data.dragging
+            && glm::length(position - data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
             data.dragging = true;
             // A drag is not a tap: what was pressed lets go and gets no click.
             data.eligibleForClick = false;

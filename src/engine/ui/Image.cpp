@@ -38,7 +38,8 @@ void Image::SetNativeSize()
 RectF Image::_DrawRect()
 {
     RectF r = rectTransform().rect();
-    if (!preserveAspect || !sprite || type == Type::Sliced || sprite->rect.width <= 0.0f || sprite->rect.height <= 0.0f) {
+    if (!preserveAspect || !sprite || type == Type::Sliced || sprite->rect.width <= 0.0f
+        || sprite->rect.height <= 0.0f) {
         return r;
     }
     // Fit the sprite's proportions inside the rect, centred on the pivot's
@@ -67,9 +68,15 @@ void Image::PopulateMesh(UiMesh& mesh)
     const RectF drawRect = _DrawRect();
     const RectF uv = SpriteUv(sprite.get());
     switch (type) {
-    case Type::Simple: _Simple(mesh, drawRect, uv); break;
-    case Type::Sliced: _Sliced(mesh, drawRect, uv); break;
-    case Type::Filled: _Filled(mesh, drawRect, uv); break;
+    case Type::Simple:
+        _Simple(mesh, drawRect, uv);
+        break;
+    case Type::Sliced:
+        _Sliced(mesh, drawRect, uv);
+        break;
+    case Type::Filled:
+        _Filled(mesh, drawRect, uv);
+        break;
     }
 }
 
@@ -104,8 +111,10 @@ void Image::_Sliced(UiMesh& mesh, const RectF& drawRect, const RectF& uv)
     }
     const auto texW = static_cast<float>(sprite->texture->width());
     const auto texH = static_cast<float>(sprite->texture->height());
-    const float xs[4] = {drawRect.x, drawRect.x + left, drawRect.x + drawRect.width - right, drawRect.x + drawRect.width};
-    const float ys[4] = {drawRect.y, drawRect.y + bottom, drawRect.y + drawRect.height - top, drawRect.y + drawRect.height};
+    const float xs[4]
+        = {drawRect.x, drawRect.x + left, drawRect.x + drawRect.width - right, drawRect.x + drawRect.width};
+    const float ys[4]
+        = {drawRect.y, drawRect.y + bottom, drawRect.y + drawRect.height - top, drawRect.y + drawRect.height};
     const float us[4] = {uv.x, uv.x + border.x / texW, uv.x + uv.width - border.z / texW, uv.x + uv.width};
     // v grows downwards: the local bottom edge is the window's bottom.
     const float vs[4] = {uv.y + uv.height, uv.y + uv.height - border.y / texH, uv.y + border.w / texH, uv.y};
@@ -142,9 +151,9 @@ void Image::_Filled(UiMesh& mesh, const RectF& r, const RectF& uv)
         part.height = r.height * amount;
         partUv.height = uv.height * amount;
         if (fillOrigin == static_cast<int>(OriginVertical::Top)) {
-            part.y = r.y + r.height - part.height;  // the top stays, uv from its top
+            part.y = r.y + r.height - part.height; // the top stays, uv from its top
         } else {
-            partUv.y = uv.y + uv.height - partUv.height;  // the bottom stays
+            partUv.y = uv.y + uv.height - partUv.height; // the bottom stays
         }
         mesh.AddQuad(part, partUv, color);
         return;
@@ -190,7 +199,8 @@ void Image::_Filled(UiMesh& mesh, const RectF& r, const RectF& uv)
             }
         }
     }
-    std::sort(passed.begin(), passed.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+    std::sort(
+        passed.begin(), passed.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
     angles.insert(angles.end(), passed.begin(), passed.end());
     angles.push_back(start + sweep);
     const UiMesh::Vertex middle = vertexAt(centre);

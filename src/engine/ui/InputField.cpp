@@ -23,7 +23,8 @@ std::string InputField::_Filter(const std::string& typed, std::size_t existing) 
         }
         bool allowed = true;
         switch (contentType) {
-        case ContentType::Standard: break;
+        case ContentType::Standard:
+            break;
         case ContentType::IntegerNumber:
             allowed = (c >= U'0' && c <= U'9') || (c == U'-' && count == 0);
             break;
@@ -126,7 +127,10 @@ void InputField::Update()
     }
 }
 
-void InputField::LateUpdate() { _Show(); }
+void InputField::LateUpdate()
+{
+    _Show();
+}
 
 void InputField::_Show()
 {

@@ -26,8 +26,8 @@ void RectTransform::Awake()
     wroteLocal = false;
 }
 
-void RectTransform::Set(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot, Vector2 newAnchoredPosition,
-                        Vector2 newSizeDelta)
+void RectTransform::Set(
+    Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot, Vector2 newAnchoredPosition, Vector2 newSizeDelta)
 {
     anchorMin = newAnchorMin;
     anchorMax = newAnchorMax;
@@ -49,9 +49,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
     sizeDelta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+Vector2 RectTransform::offsetMin() const
+{
+    return anchoredPosition - sizeDelta * pivot;
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition + sizeDelta * (Vector2(1.0f) - pivot); }
+Vector2 RectTransform::offsetMax() const
+{
+    return anchoredPosition + sizeDelta * (Vector2(1.0f) - pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value)
 {
@@ -109,7 +115,8 @@ bool RectTransform::_PartsStale() const
         return true;
     }
     for (int i = 0; i < t.childCount(); ++i) {
-        if (parts.children[static_cast<std::size_t>(i)] != t.GetChild(i) || !parts.childRects[static_cast<std::size_t>(i)]) {
+        if (parts.children[static_cast<std::size_t>(i)] != t.GetChild(i)
+            || !parts.childRects[static_cast<std::size_t>(i)]) {
             return true;
         }
     }

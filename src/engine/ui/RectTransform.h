@@ -53,7 +53,7 @@ public:
 
     /// Sets anchors, pivot, position and size at once (layout code).
     void Set(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot, Vector2 newAnchoredPosition,
-             Vector2 newSizeDelta);
+        Vector2 newSizeDelta);
     /// Stretches over the whole parent rect, inset by nothing.
     void StretchToParent();
     /// Makes the rect `size` long along `axis` without moving the anchors.

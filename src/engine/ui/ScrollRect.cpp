@@ -113,8 +113,8 @@ float ScrollRect::_Rubber(float overStretching, float viewSize) const
     if (viewSize <= 0.0f) {
         return 0.0f;
     }
-    return (1.0f - (1.0f / ((std::abs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize *
-           (overStretching < 0.0f ? -1.0f : 1.0f);
+    return (1.0f - (1.0f / ((std::abs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize
+        * (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
 void ScrollRect::_SetContentPosition(Vector2 position)
@@ -185,8 +185,11 @@ void ScrollRect::OnPointerEvent(Type type, PointerEventData& eventData)
         _SetContentPosition(position);
         break;
     }
-    case Type::EndDrag: dragging = false; break;
-    default: break;
+    case Type::EndDrag:
+        dragging = false;
+        break;
+    default:
+        break;
     }
 }
 
@@ -248,18 +251,36 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
     SetVerticalNormalizedPosition(position.y);
 }
 
-float ScrollRect::horizontalNormalizedPosition() { return _NormalizedPosition(0); }
+float ScrollRect::horizontalNormalizedPosition()
+{
+    return _NormalizedPosition(0);
+}
 
-float ScrollRect::verticalNormalizedPosition() { return _NormalizedPosition(1); }
+float ScrollRect::verticalNormalizedPosition()
+{
+    return _NormalizedPosition(1);
+}
 
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { _SetNormalizedPosition(0, position); }
+void ScrollRect::SetHorizontalNormalizedPosition(float position)
+{
+    _SetNormalizedPosition(0, position);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) { _SetNormalizedPosition(1, position); }
+void ScrollRect::SetVerticalNormalizedPosition(float position)
+{
+    _SetNormalizedPosition(1, position);
+}
 
 namespace {
 // Axis 0 is x (width), axis 1 is y (height).
-float _Start(const RectF& r, int axis) { return axis == 0 ? r.x : r.y; }
-float _Size(const RectF& r, int axis) { return axis == 0 ? r.width : r.height; }
+float _Start(const RectF& r, int axis)
+{
+    return axis == 0 ? r.x : r.y;
+}
+float _Size(const RectF& r, int axis)
+{
+    return axis == 0 ? r.width : r.height;
+}
 } // namespace
 
 float ScrollRect::_NormalizedPosition(int axis)

@@ -13,7 +13,7 @@ namespace {
 Color Scaled(const Color& c, float k)
 {
     return Color{std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f),
-                 std::clamp(c.a * k, 0.0f, 1.0f)};
+        std::clamp(c.a * k, 0.0f, 1.0f)};
 }
 
 Color Lerp(const Color& a, const Color& b, float t)
@@ -52,10 +52,14 @@ Selectable::State Selectable::currentState() const
 Color Selectable::_TargetTint() const
 {
     switch (currentState()) {
-    case State::Normal: return Scaled(colors.normalColor, colors.colorMultiplier);
-    case State::Highlighted: return Scaled(colors.highlightedColor, colors.colorMultiplier);
-    case State::Pressed: return Scaled(colors.pressedColor, colors.colorMultiplier);
-    case State::Disabled: return Scaled(colors.disabledColor, colors.colorMultiplier);
+    case State::Normal:
+        return Scaled(colors.normalColor, colors.colorMultiplier);
+    case State::Highlighted:
+        return Scaled(colors.highlightedColor, colors.colorMultiplier);
+    case State::Pressed:
+        return Scaled(colors.pressedColor, colors.colorMultiplier);
+    case State::Disabled:
+        return Scaled(colors.disabledColor, colors.colorMultiplier);
     }
     return Color::White();
 }
@@ -85,18 +89,27 @@ void Selectable::Update()
 
 bool Selectable::HandlesPointerEvent(Type type) const
 {
-    return type == Type::PointerEnter || type == Type::PointerExit || type == Type::PointerDown ||
-           type == Type::PointerUp;
+    return type == Type::PointerEnter || type == Type::PointerExit || type == Type::PointerDown
+        || type == Type::PointerUp;
 }
 
 void Selectable::OnPointerEvent(Type type, PointerEventData& /*eventData*/)
 {
     switch (type) {
-    case Type::PointerEnter: pointerInside = true; break;
-    case Type::PointerExit: pointerInside = false; break;
-    case Type::PointerDown: pointerDown = IsInteractable(); break;
-    case Type::PointerUp: pointerDown = false; break;
-    default: break;
+    case Type::PointerEnter:
+        pointerInside = true;
+        break;
+    case Type::PointerExit:
+        pointerInside = false;
+        break;
+    case Type::PointerDown:
+        pointerDown = IsInteractable();
+        break;
+    case Type::PointerUp:
+        pointerDown = false;
+        break;
+    default:
+        break;
     }
 }
 

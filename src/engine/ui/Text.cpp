@@ -42,11 +42,20 @@ Text::Text()
 
 Text::~Text() = default;
 
-std::shared_ptr<Font> Text::DefaultFont() { return Font::ForLanguage(_Defaults().language, EngineLog()); }
+std::shared_ptr<Font> Text::DefaultFont()
+{
+    return Font::ForLanguage(_Defaults().language, EngineLog());
+}
 
-void Text::SetDefaultLanguage(std::string_view languageTag) { _Defaults().language = std::string(languageTag); }
+void Text::SetDefaultLanguage(std::string_view languageTag)
+{
+    _Defaults().language = std::string(languageTag);
+}
 
-const std::shared_ptr<const ILineBreaker>& Text::DefaultLineBreaker() { return _Defaults().breaker; }
+const std::shared_ptr<const ILineBreaker>& Text::DefaultLineBreaker()
+{
+    return _Defaults().breaker;
+}
 
 void Text::SetDefaultLineBreaker(std::shared_ptr<const ILineBreaker> breaker)
 {
@@ -82,7 +91,10 @@ TextGenerator& Text::_Generate()
     return *generator;
 }
 
-int Text::activeFontSize() { return _Generate().fontSize(); }
+int Text::activeFontSize()
+{
+    return _Generate().fontSize();
+}
 
 float Text::preferredWidth()
 {
@@ -118,7 +130,10 @@ float Text::preferredHeight()
     return measure.textHeight();
 }
 
-std::vector<std::string> Text::lines() { return _Generate().lines(); }
+std::vector<std::string> Text::lines()
+{
+    return _Generate().lines();
+}
 
 void Text::PopulateMesh(UiMesh& mesh)
 {

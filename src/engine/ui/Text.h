@@ -26,9 +26,15 @@ class TextGenerator;
 class Text final : public Graphic {
 public:
     enum class Alignment {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
     };
     enum class HorizontalWrap { Wrap, Overflow };
     enum class VerticalWrap { Truncate, Overflow };

@@ -10,7 +10,10 @@ namespace Engine {
 
 namespace {
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 bool ParseHexColor(std::u32string_view hex, Color& out)
 {
@@ -37,7 +40,7 @@ bool ParseHexColor(std::u32string_view hex, Color& out)
         values[i / 2] = byte;
     }
     out = Color{static_cast<float>(values[0]) / 255.0f, static_cast<float>(values[1]) / 255.0f,
-                static_cast<float>(values[2]) / 255.0f, static_cast<float>(values[3]) / 255.0f};
+        static_cast<float>(values[2]) / 255.0f, static_cast<float>(values[3]) / 255.0f};
     return true;
 }
 
@@ -48,10 +51,17 @@ bool NamedColor(std::u32string_view name, Color& out)
         Color color;
     };
     static const Named table[] = {
-        {U"white", {1, 1, 1, 1}},     {U"black", {0, 0, 0, 1}},       {U"red", {1, 0, 0, 1}},
-        {U"green", {0, 0.5f, 0, 1}},  {U"blue", {0, 0, 1, 1}},        {U"yellow", {1, 1, 0, 1}},
-        {U"orange", {1, 0.65f, 0, 1}}, {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"gray", {0.5f, 0.5f, 0.5f, 1}},
-        {U"cyan", {0, 1, 1, 1}},      {U"magenta", {1, 0, 1, 1}},
+        {U"white", {1, 1, 1, 1}},
+        {U"black", {0, 0, 0, 1}},
+        {U"red", {1, 0, 0, 1}},
+        {U"green", {0, 0.5f, 0, 1}},
+        {U"blue", {0, 0, 1, 1}},
+        {U"yellow", {1, 1, 0, 1}},
+        {U"orange", {1, 0.65f, 0, 1}},
+        {U"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {U"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {U"cyan", {0, 1, 1, 1}},
+        {U"magenta", {1, 0, 1, 1}},
     };
     for (const Named& entry : table) {
         if (entry.name == name) {
@@ -105,8 +115,8 @@ void TextGenerator::_ParseRuns(const Settings& settings)
                         value = value.substr(1, value.size() - 2);
                     }
                     Color parsed = settings.color;
-                    if ((!value.empty() && value.front() == U'#' && ParseHexColor(value.substr(1), parsed)) ||
-                        NamedColor(value, parsed)) {
+                    if ((!value.empty() && value.front() == U'#' && ParseHexColor(value.substr(1), parsed))
+                        || NamedColor(value, parsed)) {
                         // The text's own alpha still fades tagged runs.
                         parsed.a *= settings.color.a;
                         colorStack.push_back(parsed);
@@ -117,8 +127,8 @@ void TextGenerator::_ParseRuns(const Settings& settings)
                     if (colorStack.size() > 1) {
                         colorStack.pop_back();
                     }
-                } else if (tag == U"b" || tag == U"/b" || tag == U"i" || tag == U"/i" || tag == U"/size" ||
-                           tag.rfind(U"size=", 0) == 0) {
+                } else if (tag == U"b" || tag == U"/b" || tag == U"i" || tag == U"/i" || tag == U"/size"
+                    || tag.rfind(U"size=", 0) == 0) {
                     // Accepted and dropped: one weight and size per label.
                 } else {
                     known = false;
@@ -269,16 +279,16 @@ void TextGenerator::_Layout(const Settings& settings)
     std::size_t shown = lineList.size();
     if (settings.verticalOverflow == Text::VerticalWrap::Truncate) {
         shown = lineList.empty() ? 0 : 1;
-        while (shown < lineList.size() &&
-               lineHeight + static_cast<float>(shown) * step <= settings.rect.height + 0.01f) {
+        while (
+            shown < lineList.size() && lineHeight + static_cast<float>(shown) * step <= settings.rect.height + 0.01f) {
             ++shown;
         }
     }
     const float shownHeight = shown == 0 ? 0.0f : lineHeight + static_cast<float>(shown - 1) * step;
 
     const int alignment = static_cast<int>(settings.alignment);
-    const int column = alignment % 3;  // 0 left, 1 centre, 2 right
-    const int row = alignment / 3;     // 0 upper, 1 middle, 2 lower
+    const int column = alignment % 3; // 0 left, 1 centre, 2 right
+    const int row = alignment / 3; // 0 upper, 1 middle, 2 lower
     const RectF& r = settings.rect;
     float top = r.y + r.height;
     if (row == 1) {
@@ -307,7 +317,7 @@ void TextGenerator::_Layout(const Settings& settings)
             if (glyph.page >= 0 && glyph.width > 0.0f) {
                 Quad quad;
                 quad.rect = RectF{penX + glyph.offsetX, std::round(lineTop) - glyph.offsetY - glyph.height, glyph.width,
-                                  glyph.height};
+                    glyph.height};
                 quad.uv = glyph.uv;
                 quad.page = glyph.page;
                 quad.color = run.color;

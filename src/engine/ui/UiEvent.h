@@ -12,8 +12,7 @@ namespace Engine {
 ///
 /// Listeners may add or remove listeners while the event is being invoked;
 /// the change takes effect from the next invocation.
-template <typename... Args>
-class UiEvent final {
+template <typename... Args> class UiEvent final {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -36,9 +35,9 @@ public:
     }
     void RemoveListener(int id)
     {
-        listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                       [id](const auto& entry) { return entry.first == id; }),
-                        listeners.end());
+        listeners.erase(
+            std::remove_if(listeners.begin(), listeners.end(), [id](const auto& entry) { return entry.first == id; }),
+            listeners.end());
     }
     void RemoveAllListeners() { listeners.clear(); }
     int listenerCount() const { return static_cast<int>(listeners.size()); }

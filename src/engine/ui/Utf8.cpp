@@ -42,7 +42,8 @@ std::u32string Utf8::Decode(std::string_view utf8)
         }
         // Over-long forms, surrogates and values past Unicode are malformed.
         static constexpr char32_t Smallest[4] = {0, 0x80, 0x800, 0x10000};
-        if (!valid || codepoint < Smallest[extra] || codepoint > 0x10FFFF || (codepoint >= 0xD800 && codepoint <= 0xDFFF)) {
+        if (!valid || codepoint < Smallest[extra] || codepoint > 0x10FFFF
+            || (codepoint >= 0xD800 && codepoint <= 0xDFFF)) {
             out.push_back(Replacement);
             ++i;
             continue;
@@ -85,7 +86,10 @@ std::string Utf8::Encode(std::u32string_view text)
     return out;
 }
 
-std::size_t Utf8::Length(std::string_view utf8) { return Decode(utf8).size(); }
+std::size_t Utf8::Length(std::string_view utf8)
+{
+    return Decode(utf8).size();
+}
 
 std::string Utf8::DropLast(std::string_view utf8)
 {

@@ -65,7 +65,9 @@ void AdMob::Update()
             RequestRewardBasedVideo();
         }
         break;
-    case RewardState::SuccessClose: _Report(true); break;
+    case RewardState::SuccessClose:
+        _Report(true);
+        break;
     case RewardState::FailedClose:
         failedInterval += dt;
         // The grace lets a reward event that arrives just after the close
@@ -74,7 +76,8 @@ void AdMob::Update()
             _Report(false);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -195,12 +198,15 @@ void AdMob::ShowInterstitial(std::function<void()> onClosed, bool force)
     onClosed();
 }
 
-bool AdMob::IsRewardReady() const { return _rewardedAd && _rewardedAd->IsLoaded(); }
+bool AdMob::IsRewardReady() const
+{
+    return _rewardedAd && _rewardedAd->IsLoaded();
+}
 
 bool AdMob::IsRewardShow() const
 {
-    return rewardState == RewardState::Playing || rewardState == RewardState::PlaySuccess ||
-        rewardState == RewardState::PlayFailed;
+    return rewardState == RewardState::Playing || rewardState == RewardState::PlaySuccess
+        || rewardState == RewardState::PlayFailed;
 }
 
 void AdMob::RequestRewardBasedVideo()

@@ -70,9 +70,9 @@ public:
     bool IsRewardReady() const;
     bool IsRewardShow() const;
     void ShowReward(std::function<void(bool)> onFinished);
-    void ShowBigBanner(bool /*active*/) {}
-    void RequestBigBanner() {}
-    void MediationTest() {}
+    void ShowBigBanner(bool /*active*/) { }
+    void RequestBigBanner() { }
+    void MediationTest() { }
 
     void RequestBanner();
     void RequestInterstitial();

@@ -2,7 +2,6 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Settings.h"
-
 #include "framework/ads/AdMob.h"
 #include "framework/ads/ApplovinMax.h"
 
@@ -29,7 +28,10 @@ void Ads::ShowBanner(bool active)
     }
 }
 
-bool Ads::IsInterstitialReady() { return adsType == AdsType::Admob && AdMob::Instance().IsInterstitialReady(); }
+bool Ads::IsInterstitialReady()
+{
+    return adsType == AdsType::Admob && AdMob::Instance().IsInterstitialReady();
+}
 
 void Ads::ShowInterstitial(std::function<void()> onCompleted)
 {
@@ -40,7 +42,10 @@ void Ads::ShowInterstitial(std::function<void()> onCompleted)
     }
 }
 
-bool Ads::IsRewardReady() { return adsType == AdsType::Max || AdMob::Instance().IsRewardReady(); }
+bool Ads::IsRewardReady()
+{
+    return adsType == AdsType::Max || AdMob::Instance().IsRewardReady();
+}
 
 void Ads::ShowReward(std::function<void(bool)> onCompleted)
 {

@@ -23,7 +23,10 @@ void ApplovinMax::ShowReward(std::function<void(bool)> onFinished)
     Engine::Log::Info(std::string("IsRewardReady:") + "True");
 }
 
-void ApplovinMax::_TempMute(bool active) { SoundManager::Instance().volume.SetTempMute(active); }
+void ApplovinMax::_TempMute(bool active)
+{
+    SoundManager::Instance().volume.SetTempMute(active);
+}
 
 void ApplovinMax::OnInterstitialDisplayedEvent()
 {
@@ -51,11 +54,20 @@ void ApplovinMax::OnInterstitialLoadFailedEvent()
     });
 }
 
-void ApplovinMax::OnInterstitialFailedToDisplayEvent() { Engine::Log::Info("OnInterstitialFailedToDisplayEvent"); }
+void ApplovinMax::OnInterstitialFailedToDisplayEvent()
+{
+    Engine::Log::Info("OnInterstitialFailedToDisplayEvent");
+}
 
-void ApplovinMax::OnRewardedAdLoadedEvent() { Engine::Log::Info("OnRewardedAdLoadedEvent"); }
+void ApplovinMax::OnRewardedAdLoadedEvent()
+{
+    Engine::Log::Info("OnRewardedAdLoadedEvent");
+}
 
-void ApplovinMax::OnRewardedAdClickedEvent() { Engine::Log::Info("OnRewardedAdClickedEvent"); }
+void ApplovinMax::OnRewardedAdClickedEvent()
+{
+    Engine::Log::Info("OnRewardedAdClickedEvent");
+}
 
 void ApplovinMax::OnRewardedAdFailedEvent(int errorCode)
 {

@@ -14,16 +14,11 @@ public:
     std::map<std::string, std::any> dataList;
 
     /// Stores or replaces.
-    template <typename T>
-    void SetParam(const std::string& key, T value)
-    {
-        dataList[key] = std::move(value);
-    }
+    template <typename T> void SetParam(const std::string& key, T value) { dataList[key] = std::move(value); }
 
     /// The stored value, or `def` when the key is absent or holds another
     /// type.
-    template <typename T>
-    T GetParam(const std::string& key, T def) const
+    template <typename T> T GetParam(const std::string& key, T def) const
     {
         auto it = dataList.find(key);
         if (it == dataList.end()) {

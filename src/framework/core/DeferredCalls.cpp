@@ -10,7 +10,7 @@ namespace Client::Framework {
 namespace {
 
 /// The empty component whose tasks carry the deferred calls.
-class DeferredCallsHost final : public Engine::Component {};
+class DeferredCallsHost final : public Engine::Component { };
 
 Engine::Ref<DeferredCallsHost> host;
 
@@ -43,7 +43,10 @@ Engine::Task _WaitSeconds(float seconds, DeferredCalls::Action act)
 
 } // namespace
 
-void DeferredCalls::CallWaitForOneFrame(Action act) { _Host().StartTask(_WaitOneFrame(std::move(act))); }
+void DeferredCalls::CallWaitForOneFrame(Action act)
+{
+    _Host().StartTask(_WaitOneFrame(std::move(act)));
+}
 
 void DeferredCalls::CallWaitForSeconds(float seconds, Action act)
 {

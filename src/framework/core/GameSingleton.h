@@ -12,8 +12,7 @@ namespace Client::Framework {
 
 /// A process-wide component singleton: found or created on first access,
 /// kept across scene loads, initialized by its owner (never by `Instance`).
-template <typename T>
-class GameSingleton : public SystemBehaviour {
+template <typename T> class GameSingleton : public SystemBehaviour {
 public:
     static T& Instance()
     {

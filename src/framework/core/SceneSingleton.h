@@ -11,8 +11,7 @@ namespace Client::Framework {
 /// A per-scene component singleton: found or created in the current scene
 /// and initialized whenever it is acquired; it vanishes with its scene, and
 /// the next access after a scene change acquires the next scene's one.
-template <typename T>
-class SceneSingleton : public SystemBehaviour {
+template <typename T> class SceneSingleton : public SystemBehaviour {
 public:
     static constexpr bool logging = false;
 

@@ -6,8 +6,7 @@ namespace Client::Framework {
 
 /// A plain (non-scene) process-wide object, created with its default
 /// constructor on first access and kept for the life of the process.
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
 public:
     /// The one T of the process; created on first use.
     static T& Instance()

@@ -21,7 +21,7 @@ public:
     /// The scene object holding the component, looked up once and cached.
     Engine::GameObject& cachedGameObject();
 
-    virtual void Initialize() {}
+    virtual void Initialize() { }
     /// Switches the holding scene object on or off.
     virtual void SetActive(bool sw);
     /// Local position zero, local scale one, world rotation identity.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace Client::Framework {
 
@@ -27,15 +27,13 @@ inline std::string SimpleTypeName(const std::type_info& type)
 }
 
 /// The simple class name of T, used to name singleton objects and in logs.
-template <typename T>
-std::string TypeName()
+template <typename T> std::string TypeName()
 {
     return SimpleTypeName(typeid(T));
 }
 
 /// The simple class name of an object's dynamic type.
-template <typename T>
-std::string DynamicTypeName(const T& object)
+template <typename T> std::string DynamicTypeName(const T& object)
 {
     return SimpleTypeName(typeid(object));
 }

@@ -11,7 +11,10 @@ void AndroidBackKey::Set(Action action)
     onPress = action ? std::move(action) : Action([] {});
 }
 
-void AndroidBackKey::Reset() { onPress = [] {}; }
+void AndroidBackKey::Reset()
+{
+    onPress = [] {};
+}
 
 void AndroidBackKey::Update()
 {

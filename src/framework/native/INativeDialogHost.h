@@ -21,8 +21,9 @@ public:
     virtual void SetLabel(const std::string& decide, const std::string& cancel, const std::string& close) = 0;
     /// Shows a dialog; `title` may be empty. `buttons` are the captions in
     /// order: decide and cancel for a select dialog, close for a submit one.
-    virtual void Show(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) = 0;
+    virtual void Show(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
+        = 0;
     /// Takes the dialog away without an answer.
     virtual void Dismiss(int id) = 0;
 };

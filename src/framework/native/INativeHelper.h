@@ -22,7 +22,8 @@ public:
     /// sent later as the message `callback_method` to the scene object named
     /// `callback_obj`.
     virtual void Tweet(const std::string& text, const std::string& url, const std::string& img_file,
-        const std::string& callback_obj, const std::string& callback_method) = 0;
+        const std::string& callback_obj, const std::string& callback_method)
+        = 0;
     /// The application version.
     virtual std::string GetVersion() = 0;
     virtual void SaveCameraRoll(const std::string& path) = 0;

@@ -7,19 +7,22 @@
 
 namespace Client::Framework {
 
-void LobiManager::SetInputDialogOpener(InputDialogOpener opener) { inputDialog = std::move(opener); }
+void LobiManager::SetInputDialogOpener(InputDialogOpener opener)
+{
+    inputDialog = std::move(opener);
+}
 
-void LobiManager::Signup() {}
+void LobiManager::Signup() { }
 
-void LobiManager::SendScore(const std::string& /*rankingId*/, int /*value*/) {}
+void LobiManager::SendScore(const std::string& /*rankingId*/, int /*value*/) { }
 
-void LobiManager::ShowRankingPage() {}
+void LobiManager::ShowRankingPage() { }
 
-void LobiManager::UpdateUserName() {}
+void LobiManager::UpdateUserName() { }
 
-void LobiManager::UpdateUserNameCallback(const std::string& /*message*/) {}
+void LobiManager::UpdateUserNameCallback(const std::string& /*message*/) { }
 
-void LobiManager::SendedScoreCallback(const std::string& /*result*/) {}
+void LobiManager::SendedScoreCallback(const std::string& /*result*/) { }
 
 void LobiManager::ShowInputDialog()
 {

@@ -15,8 +15,7 @@ public:
     enum class SaveKey { LobiUserName };
     /// The stored player name.
     static constexpr const char* LobiUserNameKey = "LobiUserName";
-    static constexpr const char* InputTitle =
-        "プレイヤー名を入力してください（後からメニュー画面から変更ができます）";
+    static constexpr const char* InputTitle = "プレイヤー名を入力してください（後からメニュー画面から変更ができます）";
 
     /// Opens an input dialog (title, default text, answer(1 and the text on
     /// decide, 0 and "" on cancel)). The scene's dialog manager installs it.

@@ -8,10 +8,13 @@
 
 namespace Client::Framework {
 
-void LogNativeDialogHost::SetLabel(const std::string& /*decide*/, const std::string& /*cancel*/, const std::string& /*close*/) {}
+void LogNativeDialogHost::SetLabel(
+    const std::string& /*decide*/, const std::string& /*cancel*/, const std::string& /*close*/)
+{
+}
 
-void LogNativeDialogHost::Show(int id, const std::string& title, const std::string& message,
-    const std::vector<std::string>& buttons)
+void LogNativeDialogHost::Show(
+    int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
 {
     std::string line = "NativeDialog " + std::to_string(id) + ": \"" + title + "\" \"" + message + "\"";
     for (const std::string& button : buttons) {
@@ -30,6 +33,9 @@ void LogNativeDialogHost::Show(int id, const std::string& title, const std::stri
     });
 }
 
-void LogNativeDialogHost::Dismiss(int id) { open->erase(id); }
+void LogNativeDialogHost::Dismiss(int id)
+{
+    open->erase(id);
+}
 
 } // namespace Client::Framework

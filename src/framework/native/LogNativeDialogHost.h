@@ -18,8 +18,8 @@ namespace Client::Framework {
 class LogNativeDialogHost final : public INativeDialogHost {
 public:
     void SetLabel(const std::string& decide, const std::string& cancel, const std::string& close) override;
-    void Show(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) override;
+    void Show(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override;
     void Dismiss(int id) override;
 
 private:

@@ -55,20 +55,26 @@ int NativeDialogManager::_Show(const std::string& title, const std::string& msg,
     // Registered before the host sees the dialog, so a host that answers at
     // once still finds the callback.
     _delegates[id] = del ? std::move(del) : Callback([](bool) {});
-    const std::vector<std::string> buttons = select ? std::vector<std::string>{decideLabel, cancelLabel}
-                                                    : std::vector<std::string>{closeLabel};
+    const std::vector<std::string> buttons
+        = select ? std::vector<std::string>{decideLabel, cancelLabel} : std::vector<std::string>{closeLabel};
     host().Show(id, title, msg, buttons);
     return id;
 }
 
-int NativeDialogManager::ShowSelectDialog(const std::string& msg, Callback del) { return _Show("", msg, true, std::move(del)); }
+int NativeDialogManager::ShowSelectDialog(const std::string& msg, Callback del)
+{
+    return _Show("", msg, true, std::move(del));
+}
 
 int NativeDialogManager::ShowSelectDialog(const std::string& title, const std::string& msg, Callback del)
 {
     return _Show(title, msg, true, std::move(del));
 }
 
-int NativeDialogManager::ShowSubmitDialog(const std::string& msg, Callback del) { return _Show("", msg, false, std::move(del)); }
+int NativeDialogManager::ShowSubmitDialog(const std::string& msg, Callback del)
+{
+    return _Show("", msg, false, std::move(del));
+}
 
 int NativeDialogManager::ShowSubmitDialog(const std::string& title, const std::string& msg, Callback del)
 {
@@ -92,7 +98,8 @@ void NativeDialogManager::_Answer(const std::string& idStr, bool result)
 {
     int id = 0;
     const auto [end, error] = std::from_chars(idStr.data(), idStr.data() + idStr.size(), id);
-    const auto found = error == std::errc() && end == idStr.data() + idStr.size() ? _delegates.find(id) : _delegates.end();
+    const auto found
+        = error == std::errc() && end == idStr.data() + idStr.size() ? _delegates.find(id) : _delegates.end();
     if (found == _delegates.end()) {
         Engine::Log::Warning("undefined id:" + idStr);
         return;
@@ -103,9 +110,15 @@ void NativeDialogManager::_Answer(const std::string& idStr, bool result)
     callback(result);
 }
 
-void NativeDialogManager::OnSubmit(const std::string& idStr) { _Answer(idStr, true); }
+void NativeDialogManager::OnSubmit(const std::string& idStr)
+{
+    _Answer(idStr, true);
+}
 
-void NativeDialogManager::OnCancel(const std::string& idStr) { _Answer(idStr, false); }
+void NativeDialogManager::OnCancel(const std::string& idStr)
+{
+    _Answer(idStr, false);
+}
 
 bool NativeDialogManager::OnNativeMessage(const std::string& method, const std::string& argument)
 {
@@ -120,6 +133,9 @@ bool NativeDialogManager::OnNativeMessage(const std::string& method, const std::
     return false;
 }
 
-void NativeDialogManager::OnDestroy() { _delegates.clear(); }
+void NativeDialogManager::OnDestroy()
+{
+    _delegates.clear();
+}
 
 } // namespace Client::Framework

@@ -10,13 +10,16 @@
 
 namespace Client::Framework {
 
-void NativeHelperDesktop::Vibration(int count) { Engine::Haptics::Vibrate(static_cast<long>(count) * 100); }
+void NativeHelperDesktop::Vibration(int count)
+{
+    Engine::Haptics::Vibrate(static_cast<long>(count) * 100);
+}
 
-void NativeHelperDesktop::SetLocalNotification(const std::string& /*comment*/, const Core::DateTime& /*dateTime*/) {}
+void NativeHelperDesktop::SetLocalNotification(const std::string& /*comment*/, const Core::DateTime& /*dateTime*/) { }
 
-void NativeHelperDesktop::ClearLocalNitification() {}
+void NativeHelperDesktop::ClearLocalNitification() { }
 
-void NativeHelperDesktop::SaveCameraRoll(const std::string& /*path*/) {}
+void NativeHelperDesktop::SaveCameraRoll(const std::string& /*path*/) { }
 
 std::string NativeHelperDesktop::GetVersion()
 {

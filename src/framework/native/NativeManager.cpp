@@ -16,11 +16,18 @@ INativeHelper& NativeManager::_Helper()
     return *helper;
 }
 
-std::string NativeManager::GetVersion() { return _Helper().GetVersion(); }
+std::string NativeManager::GetVersion()
+{
+    return _Helper().GetVersion();
+}
 
-void NativeManager::Vibration(int count) { _Helper().Vibration(count); }
+void NativeManager::Vibration(int count)
+{
+    _Helper().Vibration(count);
+}
 
-void NativeManager::Tweet(const std::string& text, const std::string& url, const std::string& imgFile, ResultDelegate callback)
+void NativeManager::Tweet(
+    const std::string& text, const std::string& url, const std::string& imgFile, ResultDelegate callback)
 {
     resultCallback = std::move(callback);
     _Helper().Tweet(text, url, imgFile, gameObject().name, "TweetCallback");
@@ -41,7 +48,10 @@ void NativeManager::SaveCameraRoll(const std::string& path, std::function<void(c
     _Helper().SaveCameraRoll(path);
 }
 
-void NativeManager::SaveCameraRollFinished(const std::string& result) { finished(result); }
+void NativeManager::SaveCameraRollFinished(const std::string& result)
+{
+    finished(result);
+}
 
 void NativeManager::SetLocalNitificationAddTime(const std::string& comment, std::int64_t addTime)
 {
@@ -53,7 +63,10 @@ void NativeManager::SetLocalNotification(const std::string& comment, const Core:
     _Helper().SetLocalNotification(comment, dateTime);
 }
 
-void NativeManager::ClearLocalNitification() { _Helper().ClearLocalNitification(); }
+void NativeManager::ClearLocalNitification()
+{
+    _Helper().ClearLocalNitification();
+}
 
 bool NativeManager::OnNativeMessage(const std::string& method, const std::string& argument)
 {

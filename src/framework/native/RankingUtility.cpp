@@ -4,11 +4,11 @@
 
 namespace Client::Framework {
 
-void RankingUtility::Auth() {}
+void RankingUtility::Auth() { }
 
-void RankingUtility::ShowLeaderboardUI() {}
+void RankingUtility::ShowLeaderboardUI() { }
 
-void RankingUtility::ReportScore(const std::string& /*leader_board_id*/, std::int64_t /*score*/) {}
+void RankingUtility::ReportScore(const std::string& /*leader_board_id*/, std::int64_t /*score*/) { }
 
 void RankingUtility::ProcessAuthentication(bool success)
 {

@@ -34,7 +34,8 @@ Engine::Task ScreenShot::_Capture(std::string file, BeforeCapture beforeFunc, Af
     // waits for that frame to be drawn).
     const std::uint64_t askedAt = Engine::Gui::target() ? Engine::Gui::target()->frameCount() : 0;
     co_await Engine::NextFrame();
-    co_await Engine::Until([askedAt] { return !Engine::Gui::target() || Engine::Gui::target()->frameCount() > askedAt; });
+    co_await Engine::Until(
+        [askedAt] { return !Engine::Gui::target() || Engine::Gui::target()->frameCount() > askedAt; });
     const std::optional<std::filesystem::path> target = Engine::DataFolder::Resolve(file);
     Engine::Renderer* renderer = Engine::Gui::target();
     if (!target) {

@@ -28,7 +28,7 @@ public:
     virtual bool IsDestory() const { return destroyRequest; }
     virtual Engine::Vector3 GetPosition() const { return Engine::Vector3(0.0f); }
     virtual void SelfDestroyRequest(bool request) { destroyRequest = request; }
-    virtual void OnTouchObject() {}
+    virtual void OnTouchObject() { }
 };
 
 } // namespace Client::Framework

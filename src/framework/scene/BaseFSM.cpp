@@ -20,6 +20,9 @@ void BaseFSM::Log(const std::string& str)
     }
 }
 
-std::string BaseFSM::className() const { return DynamicTypeName(*this); }
+std::string BaseFSM::className() const
+{
+    return DynamicTypeName(*this);
+}
 
 } // namespace Client::Framework

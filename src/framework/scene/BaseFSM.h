@@ -21,8 +21,8 @@ public:
     bool stateLog = false;
 
     virtual void OnStart(Base3DActor& actor);
-    virtual void OnUpdate(Base3DActor& /*actor*/) {}
-    virtual void OnDestroy(Base3DActor& /*actor*/) {}
+    virtual void OnUpdate(Base3DActor& /*actor*/) { }
+    virtual void OnDestroy(Base3DActor& /*actor*/) { }
     virtual void Log(const std::string& str);
 
     /// The simple class name of the state object, for logs.

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "framework/core/input/InputManager.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
+#include "framework/core/resources/ResourceManager.h"
 #include "framework/data/LocalizeManager.h"
 #include "framework/data/MasterManager.h"
-#include "framework/core/resources/ResourceManager.h"
 #include "framework/scene/SceneManager.h"
 
 namespace Client::Framework {
@@ -36,7 +36,8 @@ void Boot::Initialize(const std::string& /*bundleId*/, Callback GameInitializeFu
                     // copies there are, and the next start tries again.
                     Engine::Log::Warning("Boot: the master-data cache could not be brought up to date");
                 }
-                Dao::MasterManager::Instance().LoadAll([this, GameInitializeFunction] { _Finish(GameInitializeFunction); });
+                Dao::MasterManager::Instance().LoadAll(
+                    [this, GameInitializeFunction] { _Finish(GameInitializeFunction); });
             },
             forceUpdate);
     });
@@ -51,6 +52,9 @@ void Boot::_Finish(const Callback& GameInitializeFunction)
     GameInitializeFunction();
 }
 
-void Boot::Resume(Callback GameInitializeFunction) { GameInitializeFunction(); }
+void Boot::Resume(Callback GameInitializeFunction)
+{
+    GameInitializeFunction();
+}
 
 } // namespace Client::Framework

@@ -18,8 +18,7 @@ public:
 
     /// Registers `fsm` under `key` (a later registration replaces the earlier
     /// one) and returns it.
-    template <typename T>
-    T& AddState(const std::string& key, std::unique_ptr<T> fsm)
+    template <typename T> T& AddState(const std::string& key, std::unique_ptr<T> fsm)
     {
         T& ref = *fsm;
         ref.key = key;

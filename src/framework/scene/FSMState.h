@@ -6,8 +6,7 @@
 namespace Client::Framework {
 
 /// One state of a scene state machine, bound to its owner (a scene root).
-template <typename T>
-class FSMState {
+template <typename T> class FSMState {
 public:
     FSMState() = default;
     virtual ~FSMState() = default;
@@ -19,10 +18,10 @@ public:
     /// The owner.
     T* entity = nullptr;
 
-    virtual void OnStart(const std::any& /*param*/) {}
-    virtual void OnUpdate() {}
-    virtual void OnDestroy() {}
-    virtual void OnTouched(int /*type*/, int /*value*/) {}
+    virtual void OnStart(const std::any& /*param*/) { }
+    virtual void OnUpdate() { }
+    virtual void OnDestroy() { }
+    virtual void OnTouched(int /*type*/, int /*value*/) { }
 };
 
 } // namespace Client::Framework

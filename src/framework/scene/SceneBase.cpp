@@ -9,9 +9,9 @@
 #include "framework/ads/analytics/TenjinManager.h"
 #include "framework/data/LocalizeManager.h"
 #include "framework/native/NativeDialogManager.h"
-#include "framework/ui/dialog/InGameNativeDialogHost.h"
 #include "framework/scene/Boot.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/dialog/InGameNativeDialogHost.h"
 
 namespace Client::Framework {
 
@@ -23,11 +23,20 @@ SceneBase::StartupHooks& _Hooks()
 }
 } // namespace
 
-void SceneBase::SetStartupHooks(StartupHooks hooks) { _Hooks() = std::move(hooks); }
+void SceneBase::SetStartupHooks(StartupHooks hooks)
+{
+    _Hooks() = std::move(hooks);
+}
 
-SceneBase::StartupHooks& SceneBase::startupHooks() { return _Hooks(); }
+SceneBase::StartupHooks& SceneBase::startupHooks()
+{
+    return _Hooks();
+}
 
-void SceneBase::Start() { _Initalize(); }
+void SceneBase::Start()
+{
+    _Initalize();
+}
 
 void SceneBase::Update()
 {

@@ -34,9 +34,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void Initialize() override;
-    virtual void OnUpdate() {}
-    virtual void OnSuspend() {}
-    virtual void OnResume() {}
+    virtual void OnUpdate() { }
+    virtual void OnSuspend() { }
+    virtual void OnResume() { }
 
 protected:
     void _Initalize();

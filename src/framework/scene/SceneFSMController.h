@@ -12,10 +12,12 @@ namespace Client::Framework {
 
 /// The state machine of a scene root: named states, each an object of its
 /// own, entered with an optional parameter and told about touches.
-template <typename T>
-class SceneFSMController final {
+template <typename T> class SceneFSMController final {
 public:
-    explicit SceneFSMController(T* owner) : Owner(owner) {}
+    explicit SceneFSMController(T* owner)
+        : Owner(owner)
+    {
+    }
     SceneFSMController(const SceneFSMController&) = delete;
     SceneFSMController& operator=(const SceneFSMController&) = delete;
 

@@ -44,8 +44,8 @@ bool SceneManager::_Begin(const std::string& transitionName)
         currentTransition = nullptr;
     }
     SceneTransition* transition = GetTransition(transitionName);
-    Engine::Log::Assert(transition != nullptr,
-        Core::StringFormat::Format("SceneTransition [{0}] is NOT FOUND", transitionName));
+    Engine::Log::Assert(
+        transition != nullptr, Core::StringFormat::Format("SceneTransition [{0}] is NOT FOUND", transitionName));
     if (!transition) {
         return false;
     }
@@ -89,7 +89,10 @@ SceneTransition* SceneManager::GetTransition(const std::string& transitionName)
     return transitions[transitionName];
 }
 
-bool SceneManager::IsFading() const { return currentTransition && currentTransition->IsFading(); }
+bool SceneManager::IsFading() const
+{
+    return currentTransition && currentTransition->IsFading();
+}
 
 void SceneManager::Update()
 {

@@ -8,7 +8,11 @@ namespace Client::Framework {
 class StretchScreen final : public SystemBehaviour {
 public:
     StretchScreen() = default;
-    StretchScreen(float height, float unit) : screenHeight(height), pixelPerUnit(unit) {}
+    StretchScreen(float height, float unit)
+        : screenHeight(height)
+        , pixelPerUnit(unit)
+    {
+    }
 
     float screenHeight = 1136.0f;
     float pixelPerUnit = 0.01f;

@@ -17,7 +17,8 @@ void SoundManager::_Load(const std::string& folder, const std::vector<std::strin
     }
 }
 
-void SoundManager::_Set(const std::string& folder, const std::vector<std::string>& names, std::map<std::string, Clip>& into)
+void SoundManager::_Set(
+    const std::string& folder, const std::vector<std::string>& names, std::map<std::string, Clip>& into)
 {
     for (const std::string& name : names) {
         if (!into.contains(name)) {
@@ -26,13 +27,25 @@ void SoundManager::_Set(const std::string& folder, const std::vector<std::string
     }
 }
 
-void SoundManager::LoadBGM(const std::vector<std::string>& names) { _Load(BGMPath, names); }
+void SoundManager::LoadBGM(const std::vector<std::string>& names)
+{
+    _Load(BGMPath, names);
+}
 
-void SoundManager::SetBGM(const std::vector<std::string>& names) { _Set(BGMPath, names, BGM); }
+void SoundManager::SetBGM(const std::vector<std::string>& names)
+{
+    _Set(BGMPath, names, BGM);
+}
 
-void SoundManager::LoadSE(const std::vector<std::string>& names) { _Load(SEPath, names); }
+void SoundManager::LoadSE(const std::vector<std::string>& names)
+{
+    _Load(SEPath, names);
+}
 
-void SoundManager::SetSE(const std::vector<std::string>& names) { _Set(SEPath, names, SEClip); }
+void SoundManager::SetSE(const std::vector<std::string>& names)
+{
+    _Set(SEPath, names, SEClip);
+}
 
 void SoundManager::PlayBGM(const std::string& name, bool force)
 {
@@ -89,7 +102,10 @@ void SoundManager::StopSE()
     }
 }
 
-void SoundManager::Start() { _EnsurePlayers(); }
+void SoundManager::Start()
+{
+    _EnsurePlayers();
+}
 
 void SoundManager::Update()
 {

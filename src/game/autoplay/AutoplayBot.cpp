@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <functional>
+#include <string>
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -44,10 +44,18 @@ RunnerModel _Model(const PlayerActor& runner, const CubeController& road, float 
     model.radius = PlayerActor::CapsuleRadius;
     model.height = PlayerActor::CapsuleHeight;
     switch (runner.currentState) {
-    case PlayerActor::State::PlayerJump: model.mode = RunnerModel::Mode::Jump; break;
-    case PlayerActor::State::PlayerDoubleJump: model.mode = RunnerModel::Mode::DoubleJump; break;
-    case PlayerActor::State::PlayerLanding: model.mode = RunnerModel::Mode::Landing; break;
-    default: model.mode = RunnerModel::Mode::Run; break;
+    case PlayerActor::State::PlayerJump:
+        model.mode = RunnerModel::Mode::Jump;
+        break;
+    case PlayerActor::State::PlayerDoubleJump:
+        model.mode = RunnerModel::Mode::DoubleJump;
+        break;
+    case PlayerActor::State::PlayerLanding:
+        model.mode = RunnerModel::Mode::Landing;
+        break;
+    default:
+        model.mode = RunnerModel::Mode::Run;
+        break;
     }
     const Engine::Vector3 at = runner.transform().position();
     model.y = at.y;
@@ -139,8 +147,8 @@ void AutoplayBot::LateUpdate()
         return;
     }
     const GameScene::State state = scene->currentState();
-    const bool playing = state == GameScene::State::Start || state == GameScene::State::Idle ||
-        state == GameScene::State::SeamlessStart;
+    const bool playing = state == GameScene::State::Start || state == GameScene::State::Idle
+        || state == GameScene::State::SeamlessStart;
     // The stage record is read from the stored preferences: only when a
     // stage may have begun (nothing open, or the scene changed its state).
     const bool changed = scene->GetInstanceID() != lastSceneId || state != lastState;
@@ -179,8 +187,8 @@ void AutoplayBot::LateUpdate()
 void AutoplayBot::_Play(GameScene& scene)
 {
     PlayerActor* runner = scene.player;
-    if (!runner || runner->currentState == PlayerActor::State::PlayerFall ||
-        runner->currentState == PlayerActor::State::PlayerLargeJump || !runner->enableJump) {
+    if (!runner || runner->currentState == PlayerActor::State::PlayerFall
+        || runner->currentState == PlayerActor::State::PlayerLargeJump || !runner->enableJump) {
         wasLanding = false;
         return;
     }
@@ -196,8 +204,8 @@ void AutoplayBot::_Play(GameScene& scene)
     view.Refresh(road);
     const bool tap = planner.ShouldTap(model, view, dt, framesSinceTap);
     if (planner.lastSurvived < planner.horizon) {
-        Engine::Log::Debug("Autoplay: no safe plan at road position " + std::to_string(road.currentPosition) +
-            " (the best survives " + std::to_string(planner.lastSurvived) + " frames)");
+        Engine::Log::Debug("Autoplay: no safe plan at road position " + std::to_string(road.currentPosition)
+            + " (the best survives " + std::to_string(planner.lastSurvived) + " frames)");
     }
     if (tap) {
         _Tap(TouchPoint);
@@ -245,8 +253,7 @@ void AutoplayBot::_Failed(GameScene& scene)
 void AutoplayBot::_StageEnded(bool cleared)
 {
     AutoplaySession::results.push_back({stage, cleared, frames, continues});
-    std::printf("stage %3d: %-7s frames %6d  continues %d\n", stage, cleared ? "cleared" : "failed", frames,
-        continues);
+    std::printf("stage %3d: %-7s frames %6d  continues %d\n", stage, cleared ? "cleared" : "failed", frames, continues);
     std::fflush(stdout);
     stageOpen = false;
     if (stage >= AutoplaySession::lastStage) {

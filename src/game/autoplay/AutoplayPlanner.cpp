@@ -16,15 +16,18 @@ constexpr float StateTolerance = 1e-4f;
 
 constexpr float ReachRounding = 1e-3f;
 
-bool _Near(float a, float b) { return std::abs(a - b) <= StateTolerance; }
+bool _Near(float a, float b)
+{
+    return std::abs(a - b) <= StateTolerance;
+}
 } // namespace
 
 std::uint64_t AutoplayPlanner::_Key(const RunnerModel& s, int frame, int sinceTap) const
 {
     const auto q = [](float v, float scale) { return static_cast<std::uint64_t>(RoundHalfAway(v * scale) & 0xFFFF); };
-    return static_cast<std::uint64_t>(frame & 0xFF) | static_cast<std::uint64_t>(s.mode) << 8 |
-        static_cast<std::uint64_t>(std::min(sinceTap, 3)) << 11 | static_cast<std::uint64_t>(s.grounded) << 13 |
-        q(s.y, 100.0f) << 14 | q(s.vy, 20.0f) << 30 | q(s.timer, 60.0f) << 46;
+    return static_cast<std::uint64_t>(frame & 0xFF) | static_cast<std::uint64_t>(s.mode) << 8
+        | static_cast<std::uint64_t>(std::min(sinceTap, 3)) << 11 | static_cast<std::uint64_t>(s.grounded) << 13
+        | q(s.y, 100.0f) << 14 | q(s.vy, 20.0f) << 30 | q(s.timer, 60.0f) << 46;
 }
 
 bool AutoplayPlanner::_Safe(
@@ -116,16 +119,16 @@ int AutoplayPlanner::_LastColumn(const RunnerModel& state) const
 bool AutoplayPlanner::_AsPlanned(const RunnerModel& runner, const PlanStep& planned, int lastTapFrames) const
 {
     const RunnerModel& p = planned.state;
-    return runner.mode == p.mode && runner.grounded == p.grounded && _Near(runner.y, p.y) && _Near(runner.vy, p.vy) &&
-        _Near(runner.timer, p.timer) && _Near(runner.roadPosition, p.roadPosition) && runner.x == p.x &&
-        runner.z == p.z && runner.gravity == p.gravity && runner.jumpSpeed == p.jumpSpeed &&
-        runner.jumpGravityScale == p.jumpGravityScale && runner.doubleJumpDelay == p.doubleJumpDelay &&
-        runner.landingSeconds == p.landingSeconds && runner.roadSpeed == p.roadSpeed &&
-        runner.radius == p.radius && runner.height == p.height &&
+    return runner.mode == p.mode && runner.grounded == p.grounded && _Near(runner.y, p.y) && _Near(runner.vy, p.vy)
+        && _Near(runner.timer, p.timer) && _Near(runner.roadPosition, p.roadPosition) && runner.x == p.x
+        && runner.z == p.z && runner.gravity == p.gravity && runner.jumpSpeed == p.jumpSpeed
+        && runner.jumpGravityScale == p.jumpGravityScale && runner.doubleJumpDelay == p.doubleJumpDelay
+        && runner.landingSeconds == p.landingSeconds && runner.roadSpeed == p.roadSpeed && runner.radius == p.radius
+        && runner.height == p.height &&
         // What the plan's next frames read of the touch: held, and whether
         // a new tap may begin.
-        (lastTapFrames == 1) == (planned.sinceTap == 1) &&
-        std::min(lastTapFrames, FramesBetweenTaps) == std::min(planned.sinceTap, FramesBetweenTaps);
+        (lastTapFrames == 1) == (planned.sinceTap == 1)
+        && std::min(lastTapFrames, FramesBetweenTaps) == std::min(planned.sinceTap, FramesBetweenTaps);
 }
 
 bool AutoplayPlanner::_Carry(const RunnerModel& runner, const RoadView& road, float dt, int lastTapFrames)
@@ -138,8 +141,8 @@ bool AutoplayPlanner::_Carry(const RunnerModel& runner, const RoadView& road, fl
     if (plan[next + 1].tap) {
         return false;
     }
-    const bool unchanged = _AsPlanned(runner, plan[next], lastTapFrames) &&
-        seen.Matches(road, _FirstColumn(runner), _LastColumn(plan.back().state), clock);
+    const bool unchanged = _AsPlanned(runner, plan[next], lastTapFrames)
+        && seen.Matches(road, _FirstColumn(runner), _LastColumn(plan.back().state), clock);
     next += 1;
     if (!unchanged && !_Replay(runner, road, dt, lastTapFrames)) {
         planned = false;

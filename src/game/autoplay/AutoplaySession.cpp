@@ -22,8 +22,8 @@ bool AutoplaySession::ParseStages(const std::string& text, std::string& error)
     const int from = std::stoi(match[1].str());
     const int to = match[2].matched ? std::stoi(match[2].str()) : from;
     if (from < 1 || to > Model::StageInfo::MaxStage || from > to) {
-        error = "--stages: the range must lie within 1-" + std::to_string(Model::StageInfo::MaxStage) +
-            " and go upwards";
+        error
+            = "--stages: the range must lie within 1-" + std::to_string(Model::StageInfo::MaxStage) + " and go upwards";
         return false;
     }
     firstStage = from;

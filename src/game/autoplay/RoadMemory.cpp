@@ -16,8 +16,8 @@ constexpr float TimeTolerance = 1e-4f;
 /// from the same moment, and at the same spot at every moment after.
 bool _SameCube(const RoadView::Cube& before, float since, const RoadView::Cube& now)
 {
-    if (before.column != now.column || before.height != now.height || before.stopsAtPlace != now.stopsAtPlace ||
-        before.velocityX != now.velocityX || before.velocityY != now.velocityY) {
+    if (before.column != now.column || before.height != now.height || before.stopsAtPlace != now.stopsAtPlace
+        || before.velocityX != now.velocityX || before.velocityY != now.velocityY) {
         return false;
     }
     const float appearedBefore = std::max(0.0f, before.appearsIn - since);
@@ -38,14 +38,13 @@ bool _SameCube(const RoadView::Cube& before, float since, const RoadView::Cube& 
 /// the road shows it among the resting ones by then.
 bool _SettledBy(const RoadView::Cube& cube, float since)
 {
-    if (cube.height < 0 || cube.height > RoadView::MaxRestingHeight || cube.velocityX != 0.0f ||
-        cube.offsetX != 0.0f) {
+    if (cube.height < 0 || cube.height > RoadView::MaxRestingHeight || cube.velocityX != 0.0f || cube.offsetX != 0.0f) {
         return false;
     }
     float x = 0.0f;
     float y = 0.0f;
-    return cube.At(since, x, y) && y == static_cast<float>(cube.height) &&
-        (cube.velocityY == 0.0f || cube.stopsAtPlace);
+    return cube.At(since, x, y) && y == static_cast<float>(cube.height)
+        && (cube.velocityY == 0.0f || cube.stopsAtPlace);
 }
 
 } // namespace

@@ -25,8 +25,14 @@ RoadView::Cube _Fresh(int column, int height, CubeType type, float appearsIn)
     cube.height = height;
     cube.appearsIn = appearsIn;
     switch (type) {
-    case CubeType::Left: cube.offsetX = -10.5f; cube.velocityX = RoadView::CubeSpeed; break;
-    case CubeType::Right: cube.offsetX = 10.5f; cube.velocityX = -RoadView::CubeSpeed; break;
+    case CubeType::Left:
+        cube.offsetX = -10.5f;
+        cube.velocityX = RoadView::CubeSpeed;
+        break;
+    case CubeType::Right:
+        cube.offsetX = 10.5f;
+        cube.velocityX = -RoadView::CubeSpeed;
+        break;
     case CubeType::Down:
         cube.offsetY = -9.0f;
         cube.velocityY = RoadView::CubeSpeed;
@@ -37,7 +43,8 @@ RoadView::Cube _Fresh(int column, int height, CubeType type, float appearsIn)
         cube.velocityY = -RoadView::CubeSpeed;
         cube.stopsAtPlace = true;
         break;
-    default: break;
+    default:
+        break;
     }
     return cube;
 }
@@ -62,8 +69,8 @@ bool RoadView::Cube::At(float seconds, float& x, float& y) const
 
 bool RoadView::Cube::Resting() const
 {
-    return appearsIn <= 0.0f && offsetX == 0.0f && offsetY == 0.0f && velocityX == 0.0f && velocityY == 0.0f &&
-        height >= 0 && height <= MaxRestingHeight;
+    return appearsIn <= 0.0f && offsetX == 0.0f && offsetY == 0.0f && velocityX == 0.0f && velocityY == 0.0f
+        && height >= 0 && height <= MaxRestingHeight;
 }
 
 void RoadView::Add(const Cube& cube)
@@ -114,8 +121,8 @@ void RoadView::Refresh(const CubeController& road)
         }
         Cube seen = _Fresh(column, height, cube.type, 0.0f);
         // A moving cube is wherever it has got to; one at rest has arrived.
-        const bool moving = cube.currentState == CubeActor::State::CubeMove ||
-            cube.currentState == CubeActor::State::CubeMoveDelete || cube.currentState == CubeActor::State::CubeInit;
+        const bool moving = cube.currentState == CubeActor::State::CubeMove
+            || cube.currentState == CubeActor::State::CubeMoveDelete || cube.currentState == CubeActor::State::CubeInit;
         if (moving) {
             seen.offsetX = cube.objectOffsetPosition.x;
             seen.offsetY = cube.objectOffsetPosition.y;
@@ -133,8 +140,7 @@ void RoadView::Refresh(const CubeController& road)
         made[static_cast<size_t>(column - near)] = 1; // an existing bucket, even an empty one
         for (const auto& ref : road.cubeActorList[static_cast<size_t>(column)]) {
             if (const CubeActor* cube = ref.Get(); cube && _Solid(*cube)) {
-                addLive(*cube, RoundHalfAway(cube->colliderPosition.z),
-                    RoundHalfAway(cube->colliderPosition.y));
+                addLive(*cube, RoundHalfAway(cube->colliderPosition.z), RoundHalfAway(cube->colliderPosition.y));
             }
         }
     }

@@ -50,7 +50,10 @@ std::uint64_t _Heights(float limit, float offset, bool inclusive)
     return n >= Count ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
 
-int _Highest(std::uint64_t heights) { return 63 - std::countl_zero(heights); }
+int _Highest(std::uint64_t heights)
+{
+    return 63 - std::countl_zero(heights);
+}
 } // namespace
 
 float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) const
@@ -87,8 +90,8 @@ float RunnerModel::_Support(const RoadView& road, float atY, bool* centred) cons
     if (centred) {
         // The middle of the capsule must be well inside cube tops of that
         // height: both ends of a short stretch around it stand on one.
-        *centred = best > NoSupport && _TopAt(road, roadPosition - EdgeMargin, best) &&
-            _TopAt(road, roadPosition + EdgeMargin, best);
+        *centred = best > NoSupport && _TopAt(road, roadPosition - EdgeMargin, best)
+            && _TopAt(road, roadPosition + EdgeMargin, best);
     }
     return best;
 }
@@ -101,8 +104,8 @@ bool RunnerModel::_TopAt(const RoadView& road, float at, float top) const
     if (std::abs(x) <= 0.5f - EdgeMargin && !fallen) {
         // Only the nearest whole height can be within a twentieth of `top`.
         const int h = RoundHalfAway(top - 0.5f);
-        if (h >= 0 && h <= RoadView::MaxRestingHeight && (column.resting >> h & 1) != 0 &&
-            std::abs(static_cast<float>(h) + 0.5f - top) < 0.05f) {
+        if (h >= 0 && h <= RoadView::MaxRestingHeight && (column.resting >> h & 1) != 0
+            && std::abs(static_cast<float>(h) + 0.5f - top) < 0.05f) {
             return true;
         }
     }
@@ -178,15 +181,21 @@ bool RunnerModel::_Fallen(int c) const
     return roadPosition - z >= static_cast<float>(c) + 0.5f - FallRounding;
 }
 
-float RunnerModel::Reach() const { return 0.5f + radius + SideMargin; }
+float RunnerModel::Reach() const
+{
+    return 0.5f + radius + SideMargin;
+}
 
 bool RunnerModel::CanTap(float dt) const
 {
     switch (mode) {
-    case Mode::Run: return grounded;
-    case Mode::Jump: return timer + dt > doubleJumpDelay;
+    case Mode::Run:
+        return grounded;
+    case Mode::Jump:
+        return timer + dt > doubleJumpDelay;
     case Mode::DoubleJump:
-    case Mode::Landing: return false;
+    case Mode::Landing:
+        return false;
     }
     return false;
 }

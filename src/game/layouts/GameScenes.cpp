@@ -12,9 +12,8 @@ namespace Client::Game {
 
 void GameScenes::RegisterAll()
 {
-    Engine::SceneRegistry::Register("BootScene", [] {
-        Engine::GameObject::Create("BootScene").AddComponent<BootScene>();
-    });
+    Engine::SceneRegistry::Register(
+        "BootScene", [] { Engine::GameObject::Create("BootScene").AddComponent<BootScene>(); });
     // "ZombieScene" is the play scene under its other name.
     for (const char* name : {"GameScene", "ZombieScene"}) {
         Engine::SceneRegistry::Register(name, [] { PlaySceneLayout::Build(); });

@@ -50,7 +50,12 @@ public:
     // The event or parameter name sent is the member's name.
     enum class AnalyticsEventKey { Progress = 0, ShowVideo = 1 };
     enum class AnalyticsSubEventKey { StageIndex = 0, StageResult = 1, StageScore = 2, VideoType = 3, GemCount = 4 };
-    enum class AnalyticsVideoType { MovieHealHeart = 0, MovieAdd3Move = 1, MovieClearCoinUp = 2, MovieStartAbility = 3 };
+    enum class AnalyticsVideoType {
+        MovieHealHeart = 0,
+        MovieAdd3Move = 1,
+        MovieClearCoinUp = 2,
+        MovieStartAbility = 3
+    };
 
     static constexpr std::string_view BundleId = "com.brindle.Pallorin";
     static constexpr std::string_view ScreenShotFile = "screenshot";
@@ -90,49 +95,31 @@ public:
     static std::string_view EventName(AnalyticsSubEventKey key);
     static std::string_view EventName(AnalyticsVideoType key);
 
-    static constexpr auto SaveKeyNames = Framework::Core::EnumNames<SaveKey>::Of(
-        CUBERUN_ENUM_NAME(SaveKey, StartUp),
-        CUBERUN_ENUM_NAME(SaveKey, CurrentStageIndex),
-        CUBERUN_ENUM_NAME(SaveKey, FastItemCount),
-        CUBERUN_ENUM_NAME(SaveKey, FastEnable),
-        CUBERUN_ENUM_NAME(SaveKey, MovieInterval),
-        CUBERUN_ENUM_NAME(SaveKey, BloodEffectOff),
-        CUBERUN_ENUM_NAME(SaveKey, OpenInfoDialog),
-        CUBERUN_ENUM_NAME(SaveKey, ReplayMode),
-        CUBERUN_ENUM_NAME(SaveKey, CurrentPoint),
-        CUBERUN_ENUM_NAME(SaveKey, TotalInfectCount),
-        CUBERUN_ENUM_NAME(SaveKey, StagePointCompensation),
-        CUBERUN_ENUM_NAME(SaveKey, CurrentCubeSheetIndex),
-        CUBERUN_ENUM_NAME(SaveKey, BuiedCubeItem),
-        CUBERUN_ENUM_NAME(SaveKey, BuiedBgItem),
-        CUBERUN_ENUM_NAME(SaveKey, NewStageProgress),
-        CUBERUN_ENUM_NAME(SaveKey, ActorArrowDisp),
-        CUBERUN_ENUM_NAME(SaveKey, Vibration),
-        CUBERUN_ENUM_NAME(SaveKey, FirstInstallVersion),
-        CUBERUN_ENUM_NAME(SaveKey, BackGroundState),
-        CUBERUN_ENUM_NAME(SaveKey, CurrentBackGroundIndex),
-        CUBERUN_ENUM_NAME(SaveKey, InputArrowType),
-        CUBERUN_ENUM_NAME(SaveKey, CurrentQuellIndex),
-        CUBERUN_ENUM_NAME(SaveKey, SoundBGMIndex),
-        CUBERUN_ENUM_NAME(SaveKey, YoyakuPresent),
-        CUBERUN_ENUM_NAME(SaveKey, EffectOffMode),
-        CUBERUN_ENUM_NAME(SaveKey, MaterForceUpdated),
-        CUBERUN_ENUM_NAME(SaveKey, AndroidReview));
+    static constexpr auto SaveKeyNames = Framework::Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, StartUp),
+        CUBERUN_ENUM_NAME(SaveKey, CurrentStageIndex), CUBERUN_ENUM_NAME(SaveKey, FastItemCount),
+        CUBERUN_ENUM_NAME(SaveKey, FastEnable), CUBERUN_ENUM_NAME(SaveKey, MovieInterval),
+        CUBERUN_ENUM_NAME(SaveKey, BloodEffectOff), CUBERUN_ENUM_NAME(SaveKey, OpenInfoDialog),
+        CUBERUN_ENUM_NAME(SaveKey, ReplayMode), CUBERUN_ENUM_NAME(SaveKey, CurrentPoint),
+        CUBERUN_ENUM_NAME(SaveKey, TotalInfectCount), CUBERUN_ENUM_NAME(SaveKey, StagePointCompensation),
+        CUBERUN_ENUM_NAME(SaveKey, CurrentCubeSheetIndex), CUBERUN_ENUM_NAME(SaveKey, BuiedCubeItem),
+        CUBERUN_ENUM_NAME(SaveKey, BuiedBgItem), CUBERUN_ENUM_NAME(SaveKey, NewStageProgress),
+        CUBERUN_ENUM_NAME(SaveKey, ActorArrowDisp), CUBERUN_ENUM_NAME(SaveKey, Vibration),
+        CUBERUN_ENUM_NAME(SaveKey, FirstInstallVersion), CUBERUN_ENUM_NAME(SaveKey, BackGroundState),
+        CUBERUN_ENUM_NAME(SaveKey, CurrentBackGroundIndex), CUBERUN_ENUM_NAME(SaveKey, InputArrowType),
+        CUBERUN_ENUM_NAME(SaveKey, CurrentQuellIndex), CUBERUN_ENUM_NAME(SaveKey, SoundBGMIndex),
+        CUBERUN_ENUM_NAME(SaveKey, YoyakuPresent), CUBERUN_ENUM_NAME(SaveKey, EffectOffMode),
+        CUBERUN_ENUM_NAME(SaveKey, MaterForceUpdated), CUBERUN_ENUM_NAME(SaveKey, AndroidReview));
 
     static constexpr auto AnalyticsEventKeyNames = Framework::Core::EnumNames<AnalyticsEventKey>::Of(
-        CUBERUN_ENUM_NAME(AnalyticsEventKey, Progress),
-        CUBERUN_ENUM_NAME(AnalyticsEventKey, ShowVideo));
+        CUBERUN_ENUM_NAME(AnalyticsEventKey, Progress), CUBERUN_ENUM_NAME(AnalyticsEventKey, ShowVideo));
 
-    static constexpr auto AnalyticsSubEventKeyNames = Framework::Core::EnumNames<AnalyticsSubEventKey>::Of(
-        CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageIndex),
-        CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageResult),
-        CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageScore),
-        CUBERUN_ENUM_NAME(AnalyticsSubEventKey, VideoType),
-        CUBERUN_ENUM_NAME(AnalyticsSubEventKey, GemCount));
+    static constexpr auto AnalyticsSubEventKeyNames
+        = Framework::Core::EnumNames<AnalyticsSubEventKey>::Of(CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageIndex),
+            CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageResult), CUBERUN_ENUM_NAME(AnalyticsSubEventKey, StageScore),
+            CUBERUN_ENUM_NAME(AnalyticsSubEventKey, VideoType), CUBERUN_ENUM_NAME(AnalyticsSubEventKey, GemCount));
 
     static constexpr auto AnalyticsVideoTypeNames = Framework::Core::EnumNames<AnalyticsVideoType>::Of(
-        CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieHealHeart),
-        CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieAdd3Move),
+        CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieHealHeart), CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieAdd3Move),
         CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieClearCoinUp),
         CUBERUN_ENUM_NAME(AnalyticsVideoType, MovieStartAbility));
 };

@@ -20,10 +20,8 @@ public:
     static constexpr int MaxStage = 130;
 
     static constexpr auto SaveKeyNames = Framework::Core::EnumNames<SaveKey>::Of(
-        CUBERUN_ENUM_NAME(SaveKey, CurrentStage),
-        CUBERUN_ENUM_NAME(SaveKey, ForwordStage),
-        CUBERUN_ENUM_NAME(SaveKey, StageScore),
-        CUBERUN_ENUM_NAME(SaveKey, StageResult));
+        CUBERUN_ENUM_NAME(SaveKey, CurrentStage), CUBERUN_ENUM_NAME(SaveKey, ForwordStage),
+        CUBERUN_ENUM_NAME(SaveKey, StageScore), CUBERUN_ENUM_NAME(SaveKey, StageResult));
 
     // Stages after which an application update added new ones; the stage
     // select screen announces stages opened by an update from it.

@@ -14,7 +14,7 @@ public:
     std::string normalScene = "GameScene";
 
     void Initialize() override;
-    void OnUpdate() override {}
+    void OnUpdate() override { }
 };
 
 } // namespace Client::Game

@@ -7,10 +7,10 @@
 #include "framework/core/format/StringFormat.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/data/tiled/TiledLog.h"
-#include "framework/sound/SoundManager.h"
-#include "game/model/master/MasterCatalog.h"
 #include "framework/scene/SceneBase.h"
+#include "framework/sound/SoundManager.h"
 #include "game/model/GameConfig.h"
+#include "game/model/master/MasterCatalog.h"
 
 namespace Client::Game {
 
@@ -19,7 +19,10 @@ namespace {
 using Framework::Core::PlayerPrefsEx;
 using Key = GameConfig::SaveKey;
 
-std::string _Key(Key key) { return std::string(GameConfig::KeyName(key)); }
+std::string _Key(Key key)
+{
+    return std::string(GameConfig::KeyName(key));
+}
 
 } // namespace
 
@@ -30,10 +33,18 @@ void GameStartup::Install()
     using TiledLog = Framework::Tiled::TiledLog;
     TiledLog::SetSink([](TiledLog::Level level, const std::string& text) {
         switch (level) {
-        case TiledLog::Level::Debug: Engine::Log::Debug(text); break;
-        case TiledLog::Level::Log: Engine::Log::Info(text); break;
-        case TiledLog::Level::Error: Engine::Log::Error(text); break;
-        case TiledLog::Level::Assert: Engine::Log::Assert(false, text); break;
+        case TiledLog::Level::Debug:
+            Engine::Log::Debug(text);
+            break;
+        case TiledLog::Level::Log:
+            Engine::Log::Info(text);
+            break;
+        case TiledLog::Level::Error:
+            Engine::Log::Error(text);
+            break;
+        case TiledLog::Level::Assert:
+            Engine::Log::Assert(false, text);
+            break;
         }
     });
     TiledLog::SetDebugEnabled(false);

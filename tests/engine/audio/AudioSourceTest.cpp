@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+
 #include <chrono>
 #include <functional>
 #include <set>
@@ -7,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/DecodedClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -38,10 +39,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Audio::Open(Audio::Output::Dummy)); }
 
-    AudioSource& NewSource(const char* name = "player")
-    {
-        return world.CreateObject(name).AddComponent<AudioSource>();
-    }
+    AudioSource& NewSource(const char* name = "player") { return world.CreateObject(name).AddComponent<AudioSource>(); }
 
     TestSupport::LogCapture log;
     Engine::World world;

@@ -1,6 +1,7 @@
+#include "engine/core/Input.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/Input.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -1,10 +1,11 @@
+#include "engine/core/Task.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -15,7 +16,7 @@ using Engine::GameObject;
 using Engine::Task;
 using Engine::World;
 
-class Host final : public Engine::Component {};
+class Host final : public Engine::Component { };
 
 Task _Journal(std::vector<int>* out)
 {
@@ -56,7 +57,7 @@ struct WaitCase {
     int expectedFrame; // with a 0.1 s step
 };
 
-class TaskWaits : public ::testing::TestWithParam<WaitCase> {};
+class TaskWaits : public ::testing::TestWithParam<WaitCase> { };
 
 TEST_P(TaskWaits, ResumeInTheFirstFrameTheTimeHasPassed)
 {

@@ -1,3 +1,5 @@
+#include "engine/core/World.h"
+
 #include <string>
 #include <vector>
 
@@ -6,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ using Engine::World;
 class Recorder final : public Engine::Component {
 public:
     explicit Recorder(std::vector<std::string>* journalOut, std::string tagText)
-        : journal(journalOut), tag(std::move(tagText))
+        : journal(journalOut)
+        , tag(std::move(tagText))
     {
     }
     void Awake() override { journal->push_back(tag + ".Awake"); }
@@ -38,8 +40,8 @@ TEST(World, HooksRunInFrameOrderAndStartOnlyOnce)
     GameObject::Create("a").AddComponent<Recorder>(&journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
     world.StepFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                           "a.LateUpdate"}));
+    EXPECT_EQ(journal,
+        (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST(World, SwitchedOffObjectsAndDisabledComponentsGetNoHooks)
@@ -86,7 +88,10 @@ TEST(World, ActiveInHierarchyFollowsSwitchesAndReparenting)
 /// Uses no per-frame hook at all: only its start is recorded.
 class StartOnly final : public Engine::Component {
 public:
-    explicit StartOnly(int* startsOut) : starts(startsOut) {}
+    explicit StartOnly(int* startsOut)
+        : starts(startsOut)
+    {
+    }
     void Start() override { ++*starts; }
 
 private:
@@ -120,7 +125,7 @@ struct Tagged {
 };
 
 /// A component seen through an interface that sits at another offset.
-class TaggedPart final : public Engine::Component, public Tagged {};
+class TaggedPart final : public Engine::Component, public Tagged { };
 
 // Answers are kept between lookups; adding or dropping a component must
 // change the next answer, including a kept "none".
@@ -149,7 +154,10 @@ TEST(World, GetComponentAnswersFollowTheComponentList)
 /// Counts its pokes into a counter that outlives it.
 class Poked final : public Engine::Component {
 public:
-    explicit Poked(int* pokesOut) : pokes(pokesOut) {}
+    explicit Poked(int* pokesOut)
+        : pokes(pokesOut)
+    {
+    }
     void Poke() { ++*pokes; }
 
 private:

@@ -1,6 +1,7 @@
 #include "DevServerProcess.h"
 
 #include <csignal>
+
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>

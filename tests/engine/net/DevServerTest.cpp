@@ -1,3 +1,5 @@
+#include "devserver/DevServer.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +9,6 @@
 
 #include "DevServerProcess.h"
 #include "NetWait.h"
-#include "devserver/DevServer.h"
 #include "engine/net/WebRequest.h"
 
 using Engine::WebRequest;
@@ -105,8 +106,8 @@ TEST_F(DevServerTest, DeviceChangeFlow)
     withGems.emplace_back("value", "120");
     EXPECT_EQ(Post(api + "gemset.php", withGems).error, "");
 
-    const Answer wrong = Post(api + "devicechangeexecute.php",
-        {{"bundleid", "b"}, {"password", password + "9"}, {"device", "android"}});
+    const Answer wrong = Post(
+        api + "devicechangeexecute.php", {{"bundleid", "b"}, {"password", password + "9"}, {"device", "android"}});
     EXPECT_EQ(wrong.error, "");
     EXPECT_NE(wrong.text.find("invalid_password"), std::string::npos);
 
@@ -127,8 +128,8 @@ TEST_F(DevServerTest, DeviceChangeFlow)
         [](const nlohmann::json& line) { return line["path"] == "/common/getgembalance.php"; });
     ASSERT_NE(balance, logged.end());
     EXPECT_EQ((*balance)["fields"],
-        nlohmann::json::parse(R"([["bundleid","b"],["password",")" + password + R"("],["device","android"],["pw",""],["userid",")"
-            + userId + R"("]])"));
+        nlohmann::json::parse(R"([["bundleid","b"],["password",")" + password
+            + R"("],["device","android"],["pw",""],["userid",")" + userId + R"("]])"));
 }
 
 TEST_F(DevServerTest, ForceUpdateAndCompensation)

@@ -1,14 +1,14 @@
+#include "engine/net/WebRequest.h"
+
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "NetWait.h"
 #include "devserver/DevServer.h"
-#include "engine/net/WebRequest.h"
 
 using Engine::WebRequest;
 using Tests::WaitDone;
@@ -166,8 +166,8 @@ TEST(WebRequestTest, ParallelRequestsAllFinish)
     auto server = StartServer({.delayMs = 50});
     std::vector<std::shared_ptr<WebRequest>> requests;
     for (int i = 0; i < 12; ++i) {
-        requests.push_back(WebRequest::PostForm(server->baseUrl() + "common/create_userid.php",
-            {{"bundleid", "b" + std::to_string(i)}}));
+        requests.push_back(WebRequest::PostForm(
+            server->baseUrl() + "common/create_userid.php", {{"bundleid", "b" + std::to_string(i)}}));
     }
     EXPECT_EQ(WebRequest::RunningCount(), requests.size());
     std::set<std::string> ids;

@@ -1,6 +1,7 @@
+#include "engine/camera/Camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -52,8 +53,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTrip)
         camera.orthographic = c.orthographic;
         camera.orthographicSize = 6.0f;
         for (const Vector3& screen : screens) {
-            SCOPED_TRACE(testing::Message() << "ortho " << c.orthographic << " screen " << screen.x << ","
-                                            << screen.y << "," << screen.z);
+            SCOPED_TRACE(testing::Message()
+                << "ortho " << c.orthographic << " screen " << screen.x << "," << screen.y << "," << screen.z);
             const Vector3 world = camera.ScreenToWorldPoint(screen);
             ExpectNear(camera.WorldToScreenPoint(world), screen, 2e-3f);
             // The depth is the distance along the camera's forward.

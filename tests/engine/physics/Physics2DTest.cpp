@@ -1,3 +1,5 @@
+#include "engine/physics/Physics2D.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics2D.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ class Physics2DTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Log::SetQuiet(true); }
 
-    template <typename T>
-    T& Make(const char* name, const Vector3& position)
+    template <typename T> T& Make(const char* name, const Vector3& position)
     {
         Engine::GameObject& object = Engine::GameObject::Create(name);
         object.transform().localPosition = position;
@@ -92,8 +92,8 @@ TEST_F(Physics2DTest, RaycastFindsTheNearestShape)
         {{0, -8}, {0, 2}, Physics2D::Infinity, &low, 2.0f, {0, -1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << " -> " << c.direction.x << ","
-                                        << c.direction.y);
+        SCOPED_TRACE(
+            testing::Message() << c.origin.x << "," << c.origin.y << " -> " << c.direction.x << "," << c.direction.y);
         const auto hit = Physics2D::Raycast(c.origin, c.direction, c.distance);
         if (!c.expected) {
             EXPECT_FALSE(hit.has_value());

@@ -1,3 +1,5 @@
+#include "engine/physics/Physics.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
@@ -5,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -49,15 +50,14 @@ TEST_F(PhysicsTest, RayHitsTheNearestBox)
         {{1.5f, 0, 0}, {0, 0, 1}, Physics::Infinity, &far, 8.0f, {0, 0, -1}}, // passes beside "near"
         {{0, 0, 0}, {1, 0, 0}, Physics::Infinity, &side, 2.5f, {-1, 0, 0}},
         {{0, 0, 0}, {0, 0, 5}, Physics::Infinity, &near, 4.5f, {0, 0, -1}}, // direction need not be unit
-        {{0, 0, 0}, {0, 0, 1}, 4.0f, nullptr, 0, {}},                        // too short to reach
+        {{0, 0, 0}, {0, 0, 1}, 4.0f, nullptr, 0, {}}, // too short to reach
         {{0, 0, 0}, {0, 1, 0}, Physics::Infinity, nullptr, 0, {}},
         {{0, 0, 0}, {0, 0, 0}, Physics::Infinity, nullptr, 0, {}},
         {{0, 0, 5}, {0, 0, 1}, Physics::Infinity, &far, 3.0f, {0, 0, -1}}, // starts inside "near"
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y << "," << c.origin.z
-                                        << " along " << c.direction.x << "," << c.direction.y << ","
-                                        << c.direction.z);
+        SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y << "," << c.origin.z << " along "
+                                        << c.direction.x << "," << c.direction.y << "," << c.direction.z);
         const auto hit = Physics::Raycast(c.origin, c.direction, c.maxDistance);
         if (!c.collider) {
             EXPECT_FALSE(hit.has_value());

@@ -1,5 +1,3 @@
-#include "engine/platform/SdlPlatform.h"
-
 #include <cstring>
 #include <memory>
 
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/platform/SdlPlatform.h"
 
 namespace Engine {
 namespace {
@@ -139,9 +138,15 @@ TEST_F(SdlPlatformTests, KeysTheGameReadsAreMappedAndOthersIgnored)
         Input::Key key;
     };
     const Case cases[] = {
-        {SDLK_ESCAPE, Input::Key::Escape}, {SDLK_AC_BACK, Input::Key::Escape}, {SDLK_SPACE, Input::Key::Space},
-        {SDLK_RETURN, Input::Key::Return}, {SDLK_LSHIFT, Input::Key::LeftShift}, {SDLK_LEFT, Input::Key::Left},
-        {SDLK_RIGHT, Input::Key::Right},   {SDLK_UP, Input::Key::Up},             {SDLK_DOWN, Input::Key::Down},
+        {SDLK_ESCAPE, Input::Key::Escape},
+        {SDLK_AC_BACK, Input::Key::Escape},
+        {SDLK_SPACE, Input::Key::Space},
+        {SDLK_RETURN, Input::Key::Return},
+        {SDLK_LSHIFT, Input::Key::LeftShift},
+        {SDLK_LEFT, Input::Key::Left},
+        {SDLK_RIGHT, Input::Key::Right},
+        {SDLK_UP, Input::Key::Up},
+        {SDLK_DOWN, Input::Key::Down},
         {SDLK_F1, Input::Key::F1},
     };
     for (const Case& c : cases) {
@@ -173,7 +178,7 @@ TEST_F(SdlPlatformTests, TypedTextReachesTheInputString)
 {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, "\xE3\x81\x82z", sizeof(event.text.text) - 1);  // "あz"
+    std::strncpy(event.text.text, "\xE3\x81\x82z", sizeof(event.text.text) - 1); // "あz"
     Push(event);
     Frame();
     EXPECT_EQ(Input::inputString(), "\xE3\x81\x82z");
@@ -222,9 +227,9 @@ TEST_F(SdlPlatformTests, FingersGetSmallIdsAndDesignPositions)
 
 TEST_F(SdlPlatformTests, PauseAndResumeAreReportedOncePerChange)
 {
-    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));  // restoring from a maximise: no pause was reported
+    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED)); // restoring from a maximise: no pause was reported
     Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    Push(Plain(SDL_APP_WILLENTERBACKGROUND));     // a second reason while already paused
+    Push(Plain(SDL_APP_WILLENTERBACKGROUND)); // a second reason while already paused
     Push(Plain(SDL_APP_DIDENTERFOREGROUND));
     Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
     Push(Plain(SDL_APP_WILLENTERBACKGROUND));
@@ -259,13 +264,24 @@ TEST(SdlPlatformLanguageTests, LocalesMapToTheLanguageCodesTheGameUses)
         const char* expected;
     };
     const Case cases[] = {
-        {"ja", "JP", "ja"},        {"en", "US", "en"},       {"ko", "", "ko"},
-        {"zh", "CN", "zh-Hans"},   {"zh", "SG", "zh-Hans"},  {"zh", "", "zh-Hans"},
-        {"zh", "TW", "zh-Hant"},   {"zh", "HK", "zh-Hant"},  {"zh", "MO", "zh-Hant"},
-        {"zh-Hant", "", "zh-Hant"}, {"zh_Hans", "", "zh-Hans"}, {"zh_TW", "", "zh-Hant"},
-        {"FR", "fr", "fr"},        {"pt_BR", "", "pt"},
+        {"ja", "JP", "ja"},
+        {"en", "US", "en"},
+        {"ko", "", "ko"},
+        {"zh", "CN", "zh-Hans"},
+        {"zh", "SG", "zh-Hans"},
+        {"zh", "", "zh-Hans"},
+        {"zh", "TW", "zh-Hant"},
+        {"zh", "HK", "zh-Hant"},
+        {"zh", "MO", "zh-Hant"},
+        {"zh-Hant", "", "zh-Hant"},
+        {"zh_Hans", "", "zh-Hans"},
+        {"zh_TW", "", "zh-Hant"},
+        {"FR", "fr", "fr"},
+        {"pt_BR", "", "pt"},
         // Not a language: the caller moves on to the next locale or "en".
-        {"C", "", ""},             {"", "", ""},             {"POSIX", "", ""},
+        {"C", "", ""},
+        {"", "", ""},
+        {"POSIX", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " / " << c.country);

@@ -1,5 +1,3 @@
-#include "engine/render/GlRenderer.h"
-
 #include <array>
 #include <memory>
 
@@ -9,6 +7,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 
 namespace Engine {
@@ -16,8 +15,8 @@ namespace {
 
 using Rgba = std::array<int, 4>;
 
-constexpr const char* NoDisplay =
-    "no display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\" to test the GL renderer";
+constexpr const char* NoDisplay
+    = "no display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\" to test the GL renderer";
 
 class GlRendererTests : public testing::Test {
 protected:
@@ -97,10 +96,25 @@ TEST_F(GlRendererTests, HalfTransparentWhiteQuadReadsBackAsMidGrey)
 TEST_F(GlRendererTests, MatchesTheSoftwareRendererOnTheSameFrame)
 {
     Texture quadrants;
-    ASSERT_TRUE(quadrants.SetPixels(2, 2, {
-        255, 0, 0, 255,    0, 255, 0, 255,
-        0, 0, 255, 255,    255, 255, 0, 255,
-    }));
+    ASSERT_TRUE(quadrants.SetPixels(2, 2,
+        {
+            255,
+            0,
+            0,
+            255,
+            0,
+            255,
+            0,
+            255,
+            0,
+            0,
+            255,
+            255,
+            255,
+            255,
+            0,
+            255,
+        }));
     NullRenderer software;
     for (Renderer* target : {static_cast<Renderer*>(renderer.get()), static_cast<Renderer*>(&software)}) {
         target->BeginFrame({0.1f, 0.2f, 0.3f, 1});
@@ -116,9 +130,8 @@ TEST_F(GlRendererTests, MatchesTheSoftwareRendererOnTheSameFrame)
     ASSERT_TRUE(renderer->ReadPixels(gl, width, height));
     ASSERT_TRUE(software.ReadPixels(sw, width, height));
     // Rect edges, texel seams and the blended middle of the stretched texture.
-    const std::pair<int, int> samples[] = {{5, 5},     {10, 20},   {209, 119}, {210, 120}, {150, 60},
-                                           {100, 400}, {99, 400},  {150, 450}, {199, 499}, {200, 500},
-                                           {250, 550}, {299, 599}, {175, 425}, {600, 1100}};
+    const std::pair<int, int> samples[] = {{5, 5}, {10, 20}, {209, 119}, {210, 120}, {150, 60}, {100, 400}, {99, 400},
+        {150, 450}, {199, 499}, {200, 500}, {250, 550}, {299, 599}, {175, 425}, {600, 1100}};
     for (const auto& [x, y] : samples) {
         SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
         ExpectNear(PixelOf(gl, x, y), PixelOf(sw, x, y), 2);
@@ -162,7 +175,7 @@ TEST_F(GlRendererTests, TextureOutlivesTheRendererThatUploadedIt)
     ExpectNear(PixelAt(*renderer, 4, 4), {0, 0, 255, 255}, 0);
 
     renderer.reset();
-    swatch.reset();  // after its renderer: must not touch GL
+    swatch.reset(); // after its renderer: must not touch GL
 }
 
 TEST_F(GlRendererTests, ReadBackStaysAtDesignSizeWhenTheWindowIsResized)
@@ -200,7 +213,8 @@ TEST_F(GlRendererTests, ShaderErrorsNameTheProgramStageAndDriverMessage)
     EXPECT_NE(lines[0].find("linking failed"), std::string::npos) << lines[0];
 
     lines.clear();
-    EXPECT_TRUE(GlProgram::Build("Fine", vertex, "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n", capture));
+    EXPECT_TRUE(
+        GlProgram::Build("Fine", vertex, "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n", capture));
     EXPECT_TRUE(lines.empty());
 }
 
@@ -229,8 +243,9 @@ public:
     /// Top-left origin, like the window's own coordinates.
     Rgba At(int x, int y) const
     {
-        const std::size_t at = (static_cast<std::size_t>(size.y - 1 - y) * static_cast<std::size_t>(size.x) +
-                                static_cast<std::size_t>(x)) * 4;
+        const std::size_t at = (static_cast<std::size_t>(size.y - 1 - y) * static_cast<std::size_t>(size.x)
+                                   + static_cast<std::size_t>(x))
+            * 4;
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
 
@@ -288,7 +303,7 @@ TEST_F(GlRendererTests, PointerEventsAreMappedThroughTheWindowsLetterbox)
     event.button.windowID = window->id();
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = SDL_PRESSED;
-    event.button.x = 437;  // left edge of the picture, a quarter down the window
+    event.button.x = 437; // left edge of the picture, a quarter down the window
     event.button.y = 180;
     SDL_PushEvent(&event);
     platform->PumpEvents();

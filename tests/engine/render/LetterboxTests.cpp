@@ -1,6 +1,6 @@
-#include "engine/render/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 namespace {
@@ -14,13 +14,13 @@ struct FitCase {
 // Worked out by hand: scale = min(w / 640, h / 1136), the fitting side fills
 // the window, the other side is rounded and centred.
 const FitCase FitCases[] = {
-    {450, 800, {0, 0, 450, 799}},       // default window: a hair taller than the design
-    {1280, 720, {437, 0, 406, 720}},    // landscape: wide side bars
-    {640, 1136, {0, 0, 640, 1136}},     // the design itself: no bars
-    {641, 1137, {0, 0, 641, 1137}},     // odd size close to the design
-    {1000, 1000, {218, 0, 563, 1000}},  // square
-    {333, 777, {0, 93, 333, 591}},      // tall and odd: bars top and bottom
-    {0, 0, {0, 0, 1, 1}},               // a window reported as empty
+    {450, 800, {0, 0, 450, 799}}, // default window: a hair taller than the design
+    {1280, 720, {437, 0, 406, 720}}, // landscape: wide side bars
+    {640, 1136, {0, 0, 640, 1136}}, // the design itself: no bars
+    {641, 1137, {0, 0, 641, 1137}}, // odd size close to the design
+    {1000, 1000, {218, 0, 563, 1000}}, // square
+    {333, 777, {0, 93, 333, 591}}, // tall and odd: bars top and bottom
+    {0, 0, {0, 0, 1, 1}}, // a window reported as empty
 };
 
 TEST(LetterboxTests, FitsTheDesignIntoTheWindow)
@@ -87,7 +87,7 @@ TEST(LetterboxTests, GlViewportOriginIsMeasuredFromTheBottom)
     const Letterbox tall(333, 777);
     // 93 rows of bar above, 777 - 93 - 591 = 93 below.
     EXPECT_EQ(tall.viewportYFromBottom(), 93);
-    const Letterbox odd(300, 800);  // picture 300 x 533, bars of 133 and 134
+    const Letterbox odd(300, 800); // picture 300 x 533, bars of 133 and 134
     EXPECT_EQ(odd.viewport().y, 133);
     EXPECT_EQ(odd.viewportYFromBottom(), 134);
 }

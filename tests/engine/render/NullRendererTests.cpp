@@ -1,5 +1,3 @@
-#include "engine/render/NullRenderer.h"
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
+
+#include "engine/render/NullRenderer.h"
 
 namespace Engine {
 namespace {
@@ -126,19 +126,20 @@ TEST_F(NullRendererTests, FractionalEdgesCoverPixelsByTheirCentres)
     renderer.DrawScreenTexture({10.5f, 0, 10, 4}, white, {1, 1, 1, 0.5f});
     renderer.EndFrame();
 
-    ExpectNear(PixelAt(0, 1), {128, 128, 128, 255});    // centre 0.5 is inside [0.4, 10.5)
-    ExpectNear(PixelAt(10, 1), {128, 128, 128, 255});   // centre 10.5 belongs to the second rect only
+    ExpectNear(PixelAt(0, 1), {128, 128, 128, 255}); // centre 0.5 is inside [0.4, 10.5)
+    ExpectNear(PixelAt(10, 1), {128, 128, 128, 255}); // centre 10.5 belongs to the second rect only
     ExpectNear(PixelAt(19, 1), {128, 128, 128, 255});
-    ExpectNear(PixelAt(20, 1), {0, 0, 0, 255});         // centre 20.5 is the second rect's open end
+    ExpectNear(PixelAt(20, 1), {0, 0, 0, 255}); // centre 20.5 is the second rect's open end
 }
 
 TEST_F(NullRendererTests, StretchedTexturesKeepTheirTopRowAtTheTop)
 {
     Texture quadrants;
-    ASSERT_TRUE(quadrants.SetPixels(2, 2, {
-        255, 0, 0, 255,    0, 255, 0, 255,    // top: red, green
-        0, 0, 255, 255,    255, 255, 0, 255,  // bottom: blue, yellow
-    }));
+    ASSERT_TRUE(quadrants.SetPixels(2, 2,
+        {
+            255, 0, 0, 255, 0, 255, 0, 255, // top: red, green
+            0, 0, 255, 255, 255, 255, 0, 255, // bottom: blue, yellow
+        }));
     renderer.BeginFrame(Color::Black());
     renderer.DrawScreenTexture({100, 200, 100, 100}, quadrants, Color::White());
     renderer.EndFrame();
@@ -197,9 +198,9 @@ class NullRendererFileTests : public NullRendererTests {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("render-tests-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path()
+            / ("render-tests-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -231,8 +232,8 @@ TEST_F(NullRendererFileTests, SavedPngHoldsTheFrameTopRowFirst)
     int width = 0;
     int height = 0;
     int channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> loaded(stbi_load(file.string().c_str(), &width, &height, &channels, 4),
-                                                     stbi_image_free);
+    std::unique_ptr<stbi_uc, void (*)(void*)> loaded(
+        stbi_load(file.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(width, 640);
     ASSERT_EQ(height, 1136);
@@ -241,7 +242,7 @@ TEST_F(NullRendererFileTests, SavedPngHoldsTheFrameTopRowFirst)
     int frameHeight = 0;
     ASSERT_TRUE(renderer.ReadPixels(frame, frameWidth, frameHeight));
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), loaded.get()));
-    EXPECT_EQ(loaded.get()[0], 255);  // the red band is the first row of the file
+    EXPECT_EQ(loaded.get()[0], 255); // the red band is the first row of the file
 
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(renderer.SavePng(folder / "missing" / "frame.png"));

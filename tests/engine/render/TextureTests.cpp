@@ -1,6 +1,6 @@
-#include "engine/render/Texture.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -23,7 +23,7 @@ TEST(TextureTests, SetPixelsChecksTheSizeAndBumpsTheRevision)
     Texture texture(2, 1, Color::Black());
     const std::uint64_t before = texture.revision();
 
-    EXPECT_FALSE(texture.SetPixels(2, 2, std::vector<std::uint8_t>(8, 0)));  // needs 16 bytes
+    EXPECT_FALSE(texture.SetPixels(2, 2, std::vector<std::uint8_t>(8, 0))); // needs 16 bytes
     EXPECT_FALSE(texture.SetPixels(-1, 2, {}));
     EXPECT_EQ(texture.revision(), before);
     EXPECT_EQ(texture.width(), 2);

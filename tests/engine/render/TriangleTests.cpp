@@ -43,15 +43,23 @@ TEST_F(TriangleTests, QuadsSplitIntoTrianglesBlendEveryPixelOnce)
     // And a fan of four triangles around a centre, wound both ways.
     const Color c{1, 1, 1, 0.5f};
     const UiVertex fan[12] = {
-        {200, 200, 0, 0, c}, {100, 100, 0, 0, c}, {300, 100, 0, 0, c},
-        {200, 200, 0, 0, c}, {300, 300, 0, 0, c}, {300, 100, 0, 0, c},
-        {200, 200, 0, 0, c}, {300, 300, 0, 0, c}, {100, 300, 0, 0, c},
-        {200, 200, 0, 0, c}, {100, 100, 0, 0, c}, {100, 300, 0, 0, c},
+        {200, 200, 0, 0, c},
+        {100, 100, 0, 0, c},
+        {300, 100, 0, 0, c},
+        {200, 200, 0, 0, c},
+        {300, 300, 0, 0, c},
+        {300, 100, 0, 0, c},
+        {200, 200, 0, 0, c},
+        {300, 300, 0, 0, c},
+        {100, 300, 0, 0, c},
+        {200, 200, 0, 0, c},
+        {100, 100, 0, 0, c},
+        {100, 300, 0, 0, c},
     };
     renderer.DrawTriangles(fan, *Texture::White());
     renderer.EndFrame();
     for (const auto& [x, y] : {std::pair{10, 10}, {30, 30}, {49, 20}, {50, 20}, {89, 49}, {200, 200}, {150, 150},
-                               {250, 150}, {199, 120}, {200, 299}}) {
+             {250, 150}, {199, 120}, {200, 299}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         ExpectNear(PixelAt(x, y), {128, 128, 128, 255});
     }
@@ -63,16 +71,31 @@ TEST_F(TriangleTests, QuadsSplitIntoTrianglesBlendEveryPixelOnce)
 TEST_F(TriangleTests, UvWindowTintAndVertexColoursApply)
 {
     Texture quadrants;
-    ASSERT_TRUE(quadrants.SetPixels(2, 2, {
-        255, 0, 0, 255,    0, 255, 0, 255,
-        0, 0, 255, 255,    255, 255, 0, 255,
-    }));
+    ASSERT_TRUE(quadrants.SetPixels(2, 2,
+        {
+            255,
+            0,
+            0,
+            255,
+            0,
+            255,
+            0,
+            255,
+            0,
+            0,
+            255,
+            255,
+            255,
+            255,
+            0,
+            255,
+        }));
     renderer.BeginFrame(Color::Black());
     // The bottom-right texel only, stretched, at half green.
     renderer.DrawQuad({0, 0, 100, 100}, {0.5f, 0.5f, 0.5f, 0.5f}, quadrants, {1, 0.5f, 1, 1});
     // Colours interpolate across a triangle.
-    const UiVertex gradient[3] = {
-        {200, 0, 0, 0, {1, 0, 0, 1}}, {200, 100, 0, 0, {1, 0, 0, 1}}, {400, 0, 0, 0, {0, 0, 1, 1}}};
+    const UiVertex gradient[3]
+        = {{200, 0, 0, 0, {1, 0, 0, 1}}, {200, 100, 0, 0, {1, 0, 0, 1}}, {400, 0, 0, 0, {0, 0, 1, 1}}};
     renderer.DrawTriangles(gradient, *Texture::White());
     renderer.EndFrame();
     ExpectNear(PixelAt(50, 50), {255, 128, 0, 255});
@@ -87,16 +110,16 @@ TEST_F(TriangleTests, ClipKeepsPixelsWhoseCentresAreInsideAndBadInputDrawsNothin
     renderer.DrawQuad({0, 0, 200, 200}, {0, 0, 1, 1}, *Texture::White(), Color::White(), RectF{50.4f, 60, 20, 30});
     renderer.DrawQuad({300, 300, 50, 50}, {0, 0, 1, 1}, *Texture::White(), Color::White(), RectF{0, 0, 0, 10});
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const UiVertex broken[3] = {{nan, 0, 0, 0, Color::White()}, {500, 500, 0, 0, Color::White()},
-                                {600, 400, 0, 0, Color::White()}};
+    const UiVertex broken[3]
+        = {{nan, 0, 0, 0, Color::White()}, {500, 500, 0, 0, Color::White()}, {600, 400, 0, 0, Color::White()}};
     renderer.DrawTriangles(broken, *Texture::White());
-    const UiVertex flat[3] = {{400, 400, 0, 0, Color::White()}, {500, 400, 0, 0, Color::White()},
-                              {600, 400, 0, 0, Color::White()}};
+    const UiVertex flat[3]
+        = {{400, 400, 0, 0, Color::White()}, {500, 400, 0, 0, Color::White()}, {600, 400, 0, 0, Color::White()}};
     renderer.DrawTriangles(flat, *Texture::White());
     // Far beyond the screen (a rect scaled up a great deal): only the
     // clipped part is visited.
-    const UiVertex huge[3] = {{-1e5f, -1e5f, 0, 0, {0, 1, 0, 1}}, {1e5f, -1e5f, 0, 0, {0, 1, 0, 1}},
-                              {0, 1e5f, 0, 0, {0, 1, 0, 1}}};
+    const UiVertex huge[3]
+        = {{-1e5f, -1e5f, 0, 0, {0, 1, 0, 1}}, {1e5f, -1e5f, 0, 0, {0, 1, 0, 1}}, {0, 1e5f, 0, 0, {0, 1, 0, 1}}};
     renderer.DrawTriangles(huge, *Texture::White(), RectF{600, 1100, 10, 10});
     renderer.EndFrame();
     // The clip starts at 50.4: pixel 50 (centre 50.5) is inside, 49 is not.
@@ -156,7 +179,7 @@ TEST(GlyphCacheTests, FacesFollowTheLanguageAndGlyphsPackIntoPages)
         EXPECT_LE(glyph->uv.y + glyph->uv.height, 1.0f);
     }
     // The atlas holds the glyph's ink where its window says.
-    const GlyphCache::Glyph& one = cache.GetGlyph(0x4E00);  // 一: a horizontal stroke
+    const GlyphCache::Glyph& one = cache.GetGlyph(0x4E00); // 一: a horizontal stroke
     const Texture& page = cache.Page(one.page);
     const int x = static_cast<int>((one.uv.x + one.uv.width / 2) * 1024);
     const int y = static_cast<int>((one.uv.y + one.uv.height / 2) * 1024);

@@ -1,3 +1,5 @@
+#include "engine/resources/Resources.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ TEST_F(ResourcesTest, TextTriesExtensionsInOrder)
     };
     const Case cases[] = {
         {"Texts/Master/stage", "{\"stage\": 1}", "stage"}, // .json wins over .txt
-        {"Texts/Master/note", "only text", "note"},
-        {"Texts/Master/table", "a,b\n1,2\n", "table"},
+        {"Texts/Master/note", "only text", "note"}, {"Texts/Master/table", "a,b\n1,2\n", "table"},
         {"Texts/Master/noext", "raw", "noext"},
         {"Texts/Master/stage.txt", "plain text", "stage.txt"}, // a full file name as it is
     };

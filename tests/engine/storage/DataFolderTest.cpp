@@ -117,7 +117,8 @@ TEST_F(DataFolderTest, FailedWriteReportsFalseAndLeavesNoTemporary)
 /// Sets or unsets one environment variable for a scope.
 class ScopedEnv final {
 public:
-    ScopedEnv(const char* variableName, const char* value) : name(variableName)
+    ScopedEnv(const char* variableName, const char* value)
+        : name(variableName)
     {
         if (const char* old = std::getenv(name)) {
             previous = old;

@@ -163,7 +163,9 @@ TEST_F(PlayerPrefsStoreTest, DestructorSavesPendingChanges)
 
 TEST_F(PlayerPrefsStoreTest, FileIsInWalMode)
 {
-    { PlayerPrefsStore store(File()); }
+    {
+        PlayerPrefsStore store(File());
+    }
     EXPECT_EQ(RawDatabase(File()).Column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 
@@ -182,11 +184,17 @@ struct CorruptCase {
     void (*damage)(const std::filesystem::path& file);
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CorruptCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-std::string CorruptCaseName(const ::testing::TestParamInfo<CorruptCase>& param) { return param.param.name; }
+std::string CorruptCaseName(const ::testing::TestParamInfo<CorruptCase>& param)
+{
+    return param.param.name;
+}
 
-class CorruptStoreTest : public PlayerPrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+class CorruptStoreTest : public PlayerPrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> { };
 
 TEST_P(CorruptStoreTest, IsReportedSetAsideAndReplacedByAFreshStore)
 {

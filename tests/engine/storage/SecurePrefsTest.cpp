@@ -34,8 +34,7 @@ protected:
     std::filesystem::path File() const { return temp / "prefs.db"; }
 
     /// Closes the store, lets `edit` work on the file directly, then reopens.
-    template <typename Edit>
-    void EditOnDisk(Edit edit)
+    template <typename Edit> void EditOnDisk(Edit edit)
     {
         PlayerPrefs::Close();
         {
@@ -166,7 +165,8 @@ TEST_F(SecurePrefsTest, ValueCopiedOntoAnotherKeyFailsAuthentication)
     ASSERT_TRUE(SecurePrefs::Save());
 
     EditOnDisk([&](RawDatabase& raw) {
-        raw.Execute("UPDATE prefs SET value = ?1 WHERE key = ?2", {StoredValue(raw, "Coins"), SecurePrefs::StoredKey("Gems")});
+        raw.Execute(
+            "UPDATE prefs SET value = ?1 WHERE key = ?2", {StoredValue(raw, "Coins"), SecurePrefs::StoredKey("Gems")});
     });
 
     log.Clear();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -69,9 +69,9 @@ class LogCapture final {
 public:
     LogCapture()
         : listener(Engine::Log::AddListener([this](Engine::Log::Level level, const std::string& text) {
-              std::lock_guard lock(linesMutex);
-              lines.push_back({level, text});
-          }))
+            std::lock_guard lock(linesMutex);
+            lines.push_back({level, text});
+        }))
     {
     }
     ~LogCapture() { Engine::Log::RemoveListener(listener); }

@@ -17,7 +17,7 @@ using StorageTest::TempFolder;
 
 unsigned Mode(const std::filesystem::path& file)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
     return status.st_mode & 0777;
 }

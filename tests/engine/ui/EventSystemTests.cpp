@@ -18,7 +18,10 @@ namespace {
 
 class EventSystemTests : public UiFixture {
 protected:
-    EventSystemTests() : events(world.CreateObject("EventSystem").AddComponent<EventSystem>()) {}
+    EventSystemTests()
+        : events(world.CreateObject("EventSystem").AddComponent<EventSystem>())
+    {
+    }
 
     Image& MakeImage(const std::string& name, GameObject& parent, float x, float y, float w, float h)
     {
@@ -208,8 +211,7 @@ TEST_F(EventSystemTests, EventTriggerGetsDownUpClickAndADragThatIsNoClick)
     std::vector<std::string> seen;
     using Type = IPointerEventHandler::Type;
     const std::pair<Type, const char*> kinds[] = {{Type::PointerDown, "down"}, {Type::PointerUp, "up"},
-                                                  {Type::PointerClick, "click"}, {Type::BeginDrag, "begin"},
-                                                  {Type::Drag, "drag"}, {Type::EndDrag, "end"}};
+        {Type::PointerClick, "click"}, {Type::BeginDrag, "begin"}, {Type::Drag, "drag"}, {Type::EndDrag, "end"}};
     for (const auto& [type, name] : kinds) {
         trigger.AddListener(type, [&seen, label = std::string(name)](PointerEventData&) { seen.push_back(label); });
     }

@@ -40,7 +40,8 @@ TEST(GlUiTests, GlAndSoftwareDrawTheSameTextAndImageFrame)
     World world;
     GameObject& root = world.CreateObject("Canvas");
     root.AddComponent<Canvas>();
-    const auto element = [&world](const std::string& name, GameObject& parent, float x, float y, float w, float h) -> GameObject& {
+    const auto element
+        = [&world](const std::string& name, GameObject& parent, float x, float y, float w, float h) -> GameObject& {
         GameObject& object = world.CreateObject(name, &parent.transform());
         object.AddComponent<RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {x, y}, {w, h});
         return object;

@@ -31,13 +31,14 @@ TEST_F(LayoutTests, AnchorsPivotAndOffsetsPlaceTheRectOnTheScreen)
         RectF screen;
     };
     const Case cases[] = {
-        {"centre anchor, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 375, 100, 50}},
+        {"centre anchor, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
+            {250, 375, 100, 50}},
         {"top-right anchor, top-right pivot, inset", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {60, 40}, {430, 440, 60, 40}},
         {"stretch, no offsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 300, 400, 200}},
         {"stretch, 10 px margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {110, 310, 380, 180}},
         {"stretch horizontally along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {100, 305, 400, 30}},
         {"anchors apart, pivot weights the anchor point", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0.5f}, {0, 0}, {0, 20},
-         {200, 390, 200, 20}},
+            {200, 390, 200, 20}},
     };
     for (const Case& c : cases) {
         RectTransform& rect = MakeRect(c.name, panel.gameObject(), 0, 0, 0, 0);
@@ -89,12 +90,17 @@ TEST_F(LayoutTests, CanvasScalerMatchesWidthHeightOrBetween)
         float factor;
     };
     const Case cases[] = {
-        {{640, 1136}, 0.0f, 1.0f},  {{1080, 1920}, 0.0f, 1.6875f}, {{1080, 1920}, 1.0f, 1920.0f / 1136.0f},
-        {{1280, 1136}, 0.0f, 2.0f}, {{1280, 1136}, 1.0f, 1.0f},   {{1280, 1136}, 0.5f, std::sqrt(2.0f)},
+        {{640, 1136}, 0.0f, 1.0f},
+        {{1080, 1920}, 0.0f, 1.6875f},
+        {{1080, 1920}, 1.0f, 1920.0f / 1136.0f},
+        {{1280, 1136}, 0.0f, 2.0f},
+        {{1280, 1136}, 1.0f, 1.0f},
+        {{1280, 1136}, 0.5f, std::sqrt(2.0f)},
     };
     for (const Case& c : cases) {
         scaler.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.factor, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.factor, 1e-4f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.constantScaleFactor = 2.0f;

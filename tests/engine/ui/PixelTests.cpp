@@ -21,29 +21,33 @@ protected:
     Image& ImageAtGui(GameObject& parent, int x, int y, int w, int h)
     {
         RectTransform& rect = MakeRect("Image", parent, static_cast<float>(x),
-                                       static_cast<float>(Screen::DesignHeight - y - h), static_cast<float>(w),
-                                       static_cast<float>(h));
+            static_cast<float>(Screen::DesignHeight - y - h), static_cast<float>(w), static_cast<float>(h));
         return rect.gameObject().AddComponent<Image>();
     }
 
     Text& TextAtGui(GameObject& parent, int x, int y, int w, int h)
     {
         RectTransform& rect = MakeRect("Text", parent, static_cast<float>(x),
-                                       static_cast<float>(Screen::DesignHeight - y - h), static_cast<float>(w),
-                                       static_cast<float>(h));
+            static_cast<float>(Screen::DesignHeight - y - h), static_cast<float>(w), static_cast<float>(h));
         return rect.gameObject().AddComponent<Text>();
     }
 
     Canvas& canvas = MakeCanvas();
 };
 
-bool IsWhite(const Rgba& p) { return p[0] > 250 && p[1] > 250 && p[2] > 250; }
-bool IsBlack(const Rgba& p) { return p[0] < 5 && p[1] < 5 && p[2] < 5; }
+bool IsWhite(const Rgba& p)
+{
+    return p[0] > 250 && p[1] > 250 && p[2] > 250;
+}
+bool IsBlack(const Rgba& p)
+{
+    return p[0] < 5 && p[1] < 5 && p[2] < 5;
+}
 
 TEST_F(PixelTests, FilledImagesShowTheirFillAmount)
 {
     struct Probe {
-        int x, y;  // offsets from the image's top-left corner (200 x 200)
+        int x, y; // offsets from the image's top-left corner (200 x 200)
         bool filled;
     };
     struct Case {
@@ -58,17 +62,18 @@ TEST_F(PixelTests, FilledImagesShowTheirFillAmount)
     const Case cases[] = {
         // From 6 o'clock clockwise over half a turn: the left half.
         {"radial half from the bottom, clockwise", M::Radial360, 0, true, 0.5f,
-         {{50, 100, true}, {20, 20, true}, {20, 180, true}, {150, 100, false}, {180, 20, false}, {180, 180, false}}},
+            {{50, 100, true}, {20, 20, true}, {20, 180, true}, {150, 100, false}, {180, 20, false}, {180, 180, false}}},
         {"radial half from the bottom, anticlockwise", M::Radial360, 0, false, 0.5f,
-         {{50, 100, false}, {150, 100, true}, {180, 20, true}}},
+            {{50, 100, false}, {150, 100, true}, {180, 20, true}}},
         // A quarter from 12 o'clock clockwise: the top-right quadrant.
         {"radial quarter from the top", M::Radial360, 2, true, 0.25f,
-         {{150, 50, true}, {190, 10, true}, {50, 50, false}, {150, 150, false}, {50, 150, false}}},
+            {{150, 50, true}, {190, 10, true}, {50, 50, false}, {150, 150, false}, {50, 150, false}}},
         {"radial three quarters from the right", M::Radial360, 1, true, 0.75f,
-         {{150, 150, true}, {50, 150, true}, {50, 50, true}, {150, 50, false}}},
+            {{150, 150, true}, {50, 150, true}, {50, 50, true}, {150, 50, false}}},
         {"horizontal quarter from the left", M::Horizontal, 0, true, 0.25f,
-         {{10, 100, true}, {45, 10, true}, {55, 100, false}, {190, 100, false}}},
-        {"vertical 0.6 from the top", M::Vertical, 1, true, 0.6f, {{100, 10, true}, {100, 115, true}, {100, 125, false}}},
+            {{10, 100, true}, {45, 10, true}, {55, 100, false}, {190, 100, false}}},
+        {"vertical 0.6 from the top", M::Vertical, 1, true, 0.6f,
+            {{100, 10, true}, {100, 115, true}, {100, 125, false}}},
         {"nothing at 0", M::Radial360, 0, true, 0.0f, {{50, 100, false}, {150, 100, false}}},
         {"all at 1", M::Radial360, 0, true, 1.0f, {{50, 100, true}, {150, 100, true}, {100, 195, true}}},
     };
@@ -180,10 +185,10 @@ TEST_F(PixelTests, RawImageShowsItsTextureWindowBottomUp)
     RectTransform& rect = MakeRect("Raw", canvas.gameObject(), 0, 0, 100, 100);
     RawImage& raw = rect.gameObject().AddComponent<RawImage>();
     raw.texture = texture;
-    raw.uvRect = RectF{0, 0.5f, 1, 0.5f};  // the upper half
+    raw.uvRect = RectF{0, 0.5f, 1, 0.5f}; // the upper half
     Step();
     EXPECT_GT(PixelAt(50, 1136 - 50)[0], 250);
-    raw.uvRect = RectF{0, 0, 1, 0.5f};  // the lower half
+    raw.uvRect = RectF{0, 0, 1, 0.5f}; // the lower half
     Step();
     EXPECT_GT(PixelAt(50, 1136 - 50)[2], 250);
 }
@@ -224,7 +229,7 @@ TEST_F(PixelTests, MissingGlyphIsLoggedOncePerCodepointAndDrawnAsABox)
     TestSupport::LogCapture log;
     Text& text = TextAtGui(canvas.gameObject(), 100, 100, 400, 100);
     text.fontSize = 40;
-    text.text = "\xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBD";  // U+10FFFD twice
+    text.text = "\xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBD"; // U+10FFFD twice
     Step();
     Step();
     Text& again = TextAtGui(canvas.gameObject(), 100, 300, 400, 100);

@@ -53,18 +53,18 @@ TEST(DefaultLineBreakerTests, BreaksAtSpacesAndAroundCjkButNotBeforeClosingMarks
         bool allowed;
     };
     const Case cases[] = {
-        {U"ab cd", 3, true},      // after a space
-        {U"ab cd", 2, false},     // before a space
-        {U"abcd", 2, false},      // inside a Latin word
-        {U"日本語", 1, true},     // between ideographs
-        {U"あa", 1, true},        // kana then Latin
-        {U"ab日", 2, true},       // Latin then ideograph
-        {U"です。", 2, false},    // before a full stop
-        {U"ちょっと", 1, false},  // before a small kana
-        {U"「本", 1, false},      // after an opening bracket
-        {U"스테이지", 2, false},  // inside a hangul word
-        {U"다음 스", 3, true},    // after the space between hangul words
-        {U"x", 0, false},         // never at the very start
+        {U"ab cd", 3, true}, // after a space
+        {U"ab cd", 2, false}, // before a space
+        {U"abcd", 2, false}, // inside a Latin word
+        {U"日本語", 1, true}, // between ideographs
+        {U"あa", 1, true}, // kana then Latin
+        {U"ab日", 2, true}, // Latin then ideograph
+        {U"です。", 2, false}, // before a full stop
+        {U"ちょっと", 1, false}, // before a small kana
+        {U"「本", 1, false}, // after an opening bracket
+        {U"스테이지", 2, false}, // inside a hangul word
+        {U"다음 스", 3, true}, // after the space between hangul words
+        {U"x", 0, false}, // never at the very start
     };
     for (const Case& c : cases) {
         EXPECT_EQ(breaker.CanBreakBefore(c.text, c.index), c.allowed) << Utf8::Encode(c.text) << " at " << c.index;
@@ -149,8 +149,8 @@ TEST_F(TextTests, AlignmentPlacesTheInkInTheRect)
     Text& text = MakeText(400, 300, "Ag", 40);
     struct Case {
         Text::Alignment alignment;
-        int column;  // 0 left, 1 centre, 2 right
-        int row;     // 0 top, 1 middle, 2 bottom
+        int column; // 0 left, 1 centre, 2 right
+        int row; // 0 top, 1 middle, 2 bottom
     };
     using A = Text::Alignment;
     const Case cases[] = {{A::UpperLeft, 0, 0}, {A::MiddleCenter, 1, 1}, {A::LowerRight, 2, 2}, {A::UpperRight, 2, 0}};

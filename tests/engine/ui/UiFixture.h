@@ -80,7 +80,8 @@ protected:
         int width = 0;
         int height = 0;
         EXPECT_TRUE(renderer.ReadPixels(rgba, width, height));
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t at
+            = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
     }
 
@@ -94,7 +95,8 @@ protected:
         int ink = 0;
         for (int y = std::max(y0, 0); y < std::min(y1, height); ++y) {
             for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
-                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+                const std::size_t at
+                    = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
                 if (rgba[at] > 40 || rgba[at + 1] > 40 || rgba[at + 2] > 40) {
                     ++ink;
                 }

@@ -1,3 +1,5 @@
+#include "framework/ads/AdMob.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "framework/ads/AdMob.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -151,12 +152,12 @@ TEST_F(AdMobTest, ResumeWhileAnInterstitialShowsCallsTheWaitingCallbackAndReload
 
 struct RewardCase {
     const char* name;
-    float watchSeconds;      // < 0: tap close at once
+    float watchSeconds; // < 0: tap close at once
     float lateRewardSeconds; // reward event this long after the close
     bool expected;
 };
 
-class RewardedVideo : public AdMobTest, public ::testing::WithParamInterface<RewardCase> {};
+class RewardedVideo : public AdMobTest, public ::testing::WithParamInterface<RewardCase> { };
 
 TEST_P(RewardedVideo, RewardIsEarnedOnlyWhenWatchedToTheEnd)
 {

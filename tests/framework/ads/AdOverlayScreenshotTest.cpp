@@ -8,8 +8,8 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/app/Gui.h"
-#include "engine/core/World.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/render/NullRenderer.h"
 #include "framework/ads/AdMob.h"
 #include "tests/support/LogCapture.h"

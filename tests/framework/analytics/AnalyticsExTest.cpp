@@ -1,3 +1,5 @@
+#include "framework/ads/analytics/AnalyticsEx.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/ads/analytics/AnalyticsEx.h"
 #include "framework/ads/analytics/TenjinManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

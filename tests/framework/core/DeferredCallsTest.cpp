@@ -1,9 +1,10 @@
+#include "framework/core/DeferredCalls.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/core/DeferredCalls.h"
 
 namespace {
 

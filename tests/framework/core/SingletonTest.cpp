@@ -1,10 +1,11 @@
+#include "framework/core/Singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/core/SceneSingleton.h"
-#include "framework/core/Singleton.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using Engine::GameObject;
 using Engine::World;
 
-class ProcessService final : public Client::Framework::GameSingleton<ProcessService> {};
+class ProcessService final : public Client::Framework::GameSingleton<ProcessService> { };
 
 class SceneService final : public Client::Framework::SceneSingleton<SceneService> {
 public:

@@ -284,9 +284,8 @@ TEST_F(DialogManagerTest, NativeDialogsShowInTheGameAndAnswerByTheirId)
     NativeDialogManager& natives = NativeDialogManager::Instance();
     natives.SetHost(std::make_unique<Client::Framework::InGameNativeDialogHost>());
     std::vector<std::pair<std::string, bool>> answers;
-    const int select = natives.ShowSelectDialog("Transfer", "Move the account?", [&](bool yes) {
-        answers.emplace_back("select", yes);
-    });
+    const int select = natives.ShowSelectDialog(
+        "Transfer", "Move the account?", [&](bool yes) { answers.emplace_back("select", yes); });
     const int submit = natives.ShowSubmitDialog("Done", [&](bool yes) { answers.emplace_back("submit", yes); });
     EXPECT_NE(select, submit);
 

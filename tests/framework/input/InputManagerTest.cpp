@@ -1,3 +1,5 @@
+#include "framework/core/input/InputManager.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Platform.h"
-#include "framework/core/input/InputManager.h"
 
 namespace {
 
@@ -62,14 +63,10 @@ TEST_F(InputManagerTest, DesktopMouseReadsAsTouches)
         Touch phase;
     };
     const std::vector<Step> steps = {
-        {"nothing", {}, 0, Touch::None},
-        {"left down", [] { Input::PushMouseButton(0, true); }, 1, Touch::Began},
-        {"left held", {}, 1, Touch::Moved},
-        {"left up", [] { Input::PushMouseButton(0, false); }, 1, Touch::Ended},
-        {"after release", {}, 0, Touch::None},
-        {"right down", [] { Input::PushMouseButton(1, true); }, 2, Touch::Began},
-        {"right held", {}, 2, Touch::Moved},
-        {"left joins", [] { Input::PushMouseButton(0, true); }, 1, Touch::Began},
+        {"nothing", {}, 0, Touch::None}, {"left down", [] { Input::PushMouseButton(0, true); }, 1, Touch::Began},
+        {"left held", {}, 1, Touch::Moved}, {"left up", [] { Input::PushMouseButton(0, false); }, 1, Touch::Ended},
+        {"after release", {}, 0, Touch::None}, {"right down", [] { Input::PushMouseButton(1, true); }, 2, Touch::Began},
+        {"right held", {}, 2, Touch::Moved}, {"left joins", [] { Input::PushMouseButton(0, true); }, 1, Touch::Began},
         {"right up, left held", [] { Input::PushMouseButton(1, false); }, 1, Touch::Moved},
         {"left up", [] { Input::PushMouseButton(0, false); }, 1, Touch::Ended},
         {"middle down", [] { Input::PushMouseButton(2, true); }, 3, Touch::None}, // no phase for the middle button
@@ -124,9 +121,9 @@ TEST_F(InputManagerTest, TapRecognition)
     struct Case {
         const char* what;
         bool phone;
-        int heldFrames;   // frames between press and release
+        int heldFrames; // frames between press and release
         float moveInOneFrame; // design pixels moved in one held frame
-        float moveBack;       // then moved back by this much
+        float moveBack; // then moved back by this much
         bool tap;
     };
     // Phone deltas are pixels × 0.01; the limit is 0.15, i.e. 15 pixels a frame.

@@ -1,3 +1,5 @@
+#include "framework/core/math/AMath.h"
+
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -6,8 +8,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "framework/core/math/AMath.h"
 
 using Client::Framework::AMath;
 
@@ -19,8 +19,16 @@ protected:
 TEST_F(AMathTest, RoundToIntIsAsymmetricAroundZero)
 {
     const std::vector<std::pair<float, int>> cases{
-        {2.5f, 3}, {2.4f, 2}, {0.0f, 0}, {0.49f, 0}, {-0.5f, 0}, {-0.6f, -1},
-        {-1.5f, -1}, {-1.6f, -2}, {-2.0f, -2}, {1e6f, 1000000},
+        {2.5f, 3},
+        {2.4f, 2},
+        {0.0f, 0},
+        {0.49f, 0},
+        {-0.5f, 0},
+        {-0.6f, -1},
+        {-1.5f, -1},
+        {-1.6f, -2},
+        {-2.0f, -2},
+        {1e6f, 1000000},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(AMath::RoundToInt(value), expected) << value;
@@ -32,7 +40,8 @@ TEST_F(AMathTest, RangeClampsAndLinerMapsTheLine)
     EXPECT_EQ(AMath::Range(0, -5, 10), 0);
     EXPECT_EQ(AMath::Range(0, 15, 10), 10);
     EXPECT_EQ(AMath::Range(0.0f, 0.25f, 1.0f), 0.25f);
-    EXPECT_EQ(AMath::Range(glm::vec3(0.0f), glm::vec3(-1.0f, 0.5f, 2.0f), glm::vec3(1.0f)), glm::vec3(0.0f, 0.5f, 1.0f));
+    EXPECT_EQ(
+        AMath::Range(glm::vec3(0.0f), glm::vec3(-1.0f, 0.5f, 2.0f), glm::vec3(1.0f)), glm::vec3(0.0f, 0.5f, 1.0f));
     EXPECT_FLOAT_EQ(AMath::Liner(5.0f, 0.0f, 10.0f, 100.0f, 200.0f), 150.0f);
     EXPECT_FLOAT_EQ(AMath::Liner(-10.0f, 0.0f, 10.0f, 1.0f, 0.0f), 2.0f);
 }
@@ -93,8 +102,13 @@ TEST_F(AMathTest, LotsDictonaryFallsBackToTheFirstKey)
 TEST_F(AMathTest, AnglesFoldWithTheSignOfTheInput)
 {
     const std::vector<std::pair<float, float>> degrees{
-        {270.0f, -90.0f}, {-270.0f, -270.0f}, {180.0f, 180.0f}, {190.0f, -170.0f},
-        {540.0f, 180.0f}, {720.0f, 0.0f}, {-90.0f, -90.0f},
+        {270.0f, -90.0f},
+        {-270.0f, -270.0f},
+        {180.0f, 180.0f},
+        {190.0f, -170.0f},
+        {540.0f, 180.0f},
+        {720.0f, 0.0f},
+        {-90.0f, -90.0f},
     };
     for (const auto& [deg, expected] : degrees) {
         EXPECT_FLOAT_EQ(AMath::RoundDeg(deg), expected) << deg;

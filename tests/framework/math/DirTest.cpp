@@ -1,16 +1,22 @@
+#include "framework/core/math/Dir.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "framework/core/math/Dir.h"
 
 using Client::Framework::Dir;
 
 TEST(DirTest, Vector2DirPicksTheMainDirectionHorizontalOnTies)
 {
     const std::vector<std::pair<glm::vec3, int>> cases{
-        {{1, 1, 0}, Dir::Right}, {{1, 2, 0}, Dir::Down}, {{0, 0, 0}, Dir::None}, {{0, 0, 5}, Dir::None},
-        {{-3, 0.5f, 0}, Dir::Left}, {{0, -2, 0}, Dir::Up}, {{-1, -1, 0}, Dir::Left}, {{0.2f, -0.3f, 9}, Dir::Up},
+        {{1, 1, 0}, Dir::Right},
+        {{1, 2, 0}, Dir::Down},
+        {{0, 0, 0}, Dir::None},
+        {{0, 0, 5}, Dir::None},
+        {{-3, 0.5f, 0}, Dir::Left},
+        {{0, -2, 0}, Dir::Up},
+        {{-1, -1, 0}, Dir::Left},
+        {{0.2f, -0.3f, 9}, Dir::Up},
         {{1e-3f, 50, 0}, Dir::Down},
     };
     for (const auto& [vec, expected] : cases) {
@@ -22,11 +28,21 @@ TEST(DirTest, Vector2Dir8UsesFortyFiveDegreeSectors)
 {
     const std::vector<std::pair<glm::vec3, int>> cases{
         {{0, 0, 0}, Dir::None},
-        {{0, -1, 0}, Dir::Up}, {{0.1f, -1, 0}, Dir::Up}, {{-0.1f, -1, 0}, Dir::Up},
-        {{1, -1, 0}, Dir::UpRight}, {{1, -0.1f, 0}, Dir::Right}, {{1, 0, 0}, Dir::Right},
-        {{1, 1, 0}, Dir::RightDown}, {{0.1f, 1, 0}, Dir::Down}, {{0, 1, 0}, Dir::Down},
-        {{-1, 1, 0}, Dir::DownLeft}, {{-1, 0.1f, 0}, Dir::Left}, {{-1, 0, 0}, Dir::Left},
-        {{-1, -1, 0}, Dir::LeftUp}, {{-0.5f, -1, 0}, Dir::LeftUp}, {{0.5f, -1, 0}, Dir::UpRight},
+        {{0, -1, 0}, Dir::Up},
+        {{0.1f, -1, 0}, Dir::Up},
+        {{-0.1f, -1, 0}, Dir::Up},
+        {{1, -1, 0}, Dir::UpRight},
+        {{1, -0.1f, 0}, Dir::Right},
+        {{1, 0, 0}, Dir::Right},
+        {{1, 1, 0}, Dir::RightDown},
+        {{0.1f, 1, 0}, Dir::Down},
+        {{0, 1, 0}, Dir::Down},
+        {{-1, 1, 0}, Dir::DownLeft},
+        {{-1, 0.1f, 0}, Dir::Left},
+        {{-1, 0, 0}, Dir::Left},
+        {{-1, -1, 0}, Dir::LeftUp},
+        {{-0.5f, -1, 0}, Dir::LeftUp},
+        {{0.5f, -1, 0}, Dir::UpRight},
     };
     for (const auto& [vec, expected] : cases) {
         EXPECT_EQ(Dir::Vector2Dir8(vec), expected) << vec.x << "," << vec.y;

@@ -1,23 +1,31 @@
+#include "framework/core/util/Utility.h"
+
 #include <chrono>
 #include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "framework/core/util/Utility.h"
-
 using Client::Framework::Core::Utility;
 
 TEST(UtilityTest, ClockTextsPadEachFieldToTwoDigits)
 {
     const std::vector<std::pair<int, const char*>> minutes{
-        {3725, "62:05"}, {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {6000, "100:00"}, {-5, "00:-05"},
+        {3725, "62:05"},
+        {0, "00:00"},
+        {59, "00:59"},
+        {60, "01:00"},
+        {6000, "100:00"},
+        {-5, "00:-05"},
     };
     for (const auto& [time, expected] : minutes) {
         EXPECT_EQ(Utility::UnixToMMSS(time), expected) << time;
     }
     const std::vector<std::pair<std::int64_t, const char*>> hours{
-        {3725, "01:02:05"}, {0, "00:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"},
+        {3725, "01:02:05"},
+        {0, "00:00:00"},
+        {86399, "23:59:59"},
+        {360000, "100:00:00"},
     };
     for (const auto& [time, expected] : hours) {
         EXPECT_EQ(Utility::UnixToHHMMSS(time), expected) << time;

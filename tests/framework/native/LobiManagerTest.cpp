@@ -1,3 +1,5 @@
+#include "framework/native/LobiManager.h"
+
 #include <functional>
 #include <string>
 
@@ -9,7 +11,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SecurePrefs.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
-#include "framework/native/LobiManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,12 +28,12 @@ protected:
         ASSERT_TRUE(Engine::PlayerPrefs::Open(folder.path() / "prefs.db"));
         // Stands in for the scene's dialog manager: keeps the request so the
         // test can answer it as the player would.
-        LobiManager::SetInputDialogOpener(
-            [this](const std::string& title, const std::string& defaultText, std::function<void(int, const std::string&)> onClicked) {
-                askedTitle = title;
-                askedDefault = defaultText;
-                answer = std::move(onClicked);
-            });
+        LobiManager::SetInputDialogOpener([this](const std::string& title, const std::string& defaultText,
+                                              std::function<void(int, const std::string&)> onClicked) {
+            askedTitle = title;
+            askedDefault = defaultText;
+            answer = std::move(onClicked);
+        });
     }
     void TearDown() override
     {

@@ -1,3 +1,5 @@
+#include "framework/native/NativeDialogManager.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "framework/native/NativeDialogManager.h"
 #include "framework/native/NativeMessages.h"
 #include "tests/support/LogCapture.h"
 
@@ -30,8 +31,8 @@ public:
     {
         labels = {decide, cancel, close};
     }
-    void Show(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) override
+    void Show(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override
     {
         shown.push_back({id, title, message, buttons});
         if (answerAtOnce) {
@@ -57,7 +58,10 @@ protected:
 
     static NativeDialogManager& Dialogs() { return NativeDialogManager::Instance(); }
 
-    static void Answer(const char* method, int id) { NativeMessages::Send("NativeDialogManager", method, std::to_string(id)); }
+    static void Answer(const char* method, int id)
+    {
+        NativeMessages::Send("NativeDialogManager", method, std::to_string(id));
+    }
 
     TestSupport::LogCapture log;
     Engine::World world;
@@ -135,9 +139,8 @@ TEST(NativeDialogLogHostTest, WithoutAHostADialogIsLoggedAndAnsweredNextFrame)
     TestSupport::LogCapture log;
     Engine::World world;
     std::vector<bool> answers;
-    const int id = NativeDialogManager::Instance().ShowSubmitDialog("Update", "A new version", [&](bool ok) {
-        answers.push_back(ok);
-    });
+    const int id = NativeDialogManager::Instance().ShowSubmitDialog(
+        "Update", "A new version", [&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(log.Has("NativeDialog " + std::to_string(id) + ": \"Update\" \"A new version\" [CLOSE]"));
     EXPECT_TRUE(answers.empty());
     world.StepFrames(2);
@@ -145,7 +148,8 @@ TEST(NativeDialogLogHostTest, WithoutAHostADialogIsLoggedAndAnsweredNextFrame)
     EXPECT_TRUE(log.Has("NativeDialog " + std::to_string(id) + ": CLOSE"));
 
     // A dialog dismissed before its answer gets only the dismissal.
-    const int dismissed = NativeDialogManager::Instance().ShowSelectDialog("Sure?", [&](bool ok) { answers.push_back(ok); });
+    const int dismissed
+        = NativeDialogManager::Instance().ShowSelectDialog("Sure?", [&](bool ok) { answers.push_back(ok); });
     NativeDialogManager::Instance().DissmissDialog(dismissed);
     world.StepFrames(2);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));

@@ -1,3 +1,5 @@
+#include "framework/native/NativeManager.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "engine/core/World.h"
 #include "framework/native/AndroidBackKey.h"
 #include "framework/native/NativeHelperDesktop.h"
-#include "framework/native/NativeManager.h"
 #include "framework/native/RankingUtility.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,3 +1,5 @@
+#include "framework/native/ScreenShot.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/native/ScreenShot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,7 +42,8 @@ TEST_F(ScreenShotTest, CaptureHidesSavesAPngAndCallsBackLater)
 {
     int before = 0;
     std::vector<std::string> after;
-    ScreenShot::Instance().Capture("shots/run.png", [&] { before += 1; }, [&](const std::string& file) { after.push_back(file); });
+    ScreenShot::Instance().Capture(
+        "shots/run.png", [&] { before += 1; }, [&](const std::string& file) { after.push_back(file); });
     EXPECT_EQ(before, 1);
     world.StepFrames(2);
     const std::filesystem::path file = folder.path() / "shots" / "run.png";

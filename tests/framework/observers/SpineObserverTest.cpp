@@ -1,10 +1,11 @@
+#include "framework/ui/observers/SpineObserver.h"
+
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/ui/observers/SpineObserver.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

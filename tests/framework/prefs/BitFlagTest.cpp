@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "framework/core/prefs/BitFlag.h"
+
+#include <gtest/gtest.h>
 
 using Client::Framework::Core::BitFlag;
 

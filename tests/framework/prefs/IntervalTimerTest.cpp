@@ -1,6 +1,7 @@
+#include "framework/core/prefs/IntervalTimer.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/core/prefs/IntervalTimer.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/util/Utility.h"
 #include "tests/support/TempPrefsStore.h"

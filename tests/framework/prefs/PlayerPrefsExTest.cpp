@@ -1,3 +1,5 @@
+#include "framework/core/prefs/PlayerPrefsEx.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -10,7 +12,6 @@
 
 #include "engine/core/Settings.h"
 #include "engine/storage/SecurePrefs.h"
-#include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/prefs/Base64.h"
 #include "framework/core/prefs/SerializedString.h"
 #include "tests/support/TempPrefsStore.h"
@@ -115,8 +116,8 @@ TEST_F(PlayerPrefsExTest, SecretsFromTheSettingsKeyTheStore)
 
 TEST_F(PlayerPrefsExTest, LongsKeepSignAndAll64Bits)
 {
-    for (const std::int64_t value : {std::int64_t{-12}, std::int64_t{0}, std::int64_t{1} << 40, -(std::int64_t{1} << 40) - 3,
-             INT64_MAX, INT64_MIN}) {
+    for (const std::int64_t value : {std::int64_t{-12}, std::int64_t{0}, std::int64_t{1} << 40,
+             -(std::int64_t{1} << 40) - 3, INT64_MAX, INT64_MIN}) {
         PlayerPrefsEx::SetLong("Timer", value);
         EXPECT_EQ(PlayerPrefsEx::GetString("Timer"), std::to_string(value));
         EXPECT_EQ(PlayerPrefsEx::GetLong("Timer"), value);
@@ -185,7 +186,8 @@ TEST_F(PlayerPrefsExTest, StoredTextThatIsNotASerializedStringIsAnError)
     for (const std::string& text : {std::string("[1,2]"), std::string("@@@@"), notAStream}) {
         PlayerPrefsEx::SetString("ItemInventoryList", text);
         EXPECT_THROW(PlayerPrefsEx::GetList<int>("ItemInventoryList"), SerializedString::FormatError) << text;
-        EXPECT_THROW((PlayerPrefsEx::GetDict<std::string, int>("ItemInventoryList")), SerializedString::FormatError) << text;
+        EXPECT_THROW((PlayerPrefsEx::GetDict<std::string, int>("ItemInventoryList")), SerializedString::FormatError)
+            << text;
         EXPECT_THROW(PlayerPrefsEx::Deserialize(text), SerializedString::FormatError) << text;
     }
 }

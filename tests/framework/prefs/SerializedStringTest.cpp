@@ -1,3 +1,5 @@
+#include "framework/core/prefs/SerializedString.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/prefs/Base64.h"
-#include "framework/core/prefs/SerializedString.h"
 
 using Client::Framework::Core::Base64;
 using Client::Framework::Core::SerializedString;
@@ -18,9 +19,8 @@ std::vector<std::uint8_t> Bytes(std::string_view text)
 }
 
 // Header record, then the string record's type and object id.
-const std::vector<std::uint8_t> Prologue{
-    0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x06, 0x01, 0x00, 0x00, 0x00};
+const std::vector<std::uint8_t> Prologue{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00};
 
 std::vector<std::uint8_t> Stream(std::vector<std::uint8_t> lengthAndText, std::vector<std::uint8_t> tail = {0x0B})
 {
@@ -35,8 +35,13 @@ std::vector<std::uint8_t> Stream(std::vector<std::uint8_t> lengthAndText, std::v
 TEST(Base64Test, MatchesTheStandardVectorsBothWays)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xFB\xFF\xBF", "+/+/"},
     };
     for (const auto& [plain, encoded] : cases) {
@@ -93,7 +98,9 @@ TEST(SerializedStringTest, LengthPrefixAndBufferSizeFollowTheText)
         expected.insert(expected.end(), text.begin(), text.end());
         expected.push_back(0x0B);
         ASSERT_GE(bytes.size(), expected.size());
-        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+            expected)
             << c.length;
         EXPECT_EQ(SerializedString::Read(bytes), text);
     }

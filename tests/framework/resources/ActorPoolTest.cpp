@@ -1,11 +1,12 @@
+#include "framework/core/resources/ActorPool.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "framework/core/resources/ActorPool.h"
-#include "framework/core/resources/ObjectPool.h"
 #include "ResourceTestSupport.h"
+#include "framework/core/resources/ObjectPool.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
+#include "framework/core/resources/ObjectPool.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "ResourceTestSupport.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/SystemBehaviour.h"
 #include "framework/core/resources/ObjectGenerater.h"
-#include "framework/core/resources/ObjectPool.h"
 #include "framework/core/resources/ResourceManager.h"
-#include "ResourceTestSupport.h"
 
 namespace {
 
@@ -17,20 +18,20 @@ using Client::Framework::ObjectPool;
 using Client::Framework::ResourceManager;
 using Engine::GameObject;
 
-class Marker final : public Client::Framework::SystemBehaviour {};
+class Marker final : public Client::Framework::SystemBehaviour { };
 
 class ObjectPoolTest : public ResourceTest::WorldWithResources {
 protected:
     ObjectPoolTest()
     {
-        cube = Engine::Resources::RegisterTemplate("Prefabs/PoolCube",
-            [this](Engine::Transform* parent) -> GameObject& {
-                ++built;
-                GameObject& object = GameObject::Create("PoolCube", parent);
-                object.transform().localPosition = {5, 5, 5}; // where the author left it
-                object.AddComponent<Marker>();
-                return object;
-            });
+        cube
+            = Engine::Resources::RegisterTemplate("Prefabs/PoolCube", [this](Engine::Transform* parent) -> GameObject& {
+                  ++built;
+                  GameObject& object = GameObject::Create("PoolCube", parent);
+                  object.transform().localPosition = {5, 5, 5}; // where the author left it
+                  object.AddComponent<Marker>();
+                  return object;
+              });
         ResourceManager::Instance().LoadTemplates({"Prefabs/PoolCube"});
         Frame();
     }

@@ -1,12 +1,13 @@
+#include "framework/core/resources/ResourceManager.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include "engine/core/SceneRegistry.h"
-#include "framework/core/resources/ResourceManager.h"
 #include "ResourceTestSupport.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace {
 
@@ -132,8 +133,9 @@ TEST_F(ResourceManagerTest, SpriteSheetsAndSpritesByName)
 {
     std::vector<unsigned char> rgba(4 * 2 * 4, 255);
     ASSERT_NE(stbi_write_png((root / "sheet.png").string().c_str(), 4, 2, 4, rgba.data(), 16), 0);
-    WriteFile("sheet.json", R"({"sprites":[{"name":"l","x":0,"y":0,"w":2,"h":2},{"name":"r","x":2,"y":0,"w":2,"h":2},)"
-                            R"({"name":"l","x":2,"y":0,"w":2,"h":2}]})");
+    WriteFile("sheet.json",
+        R"({"sprites":[{"name":"l","x":0,"y":0,"w":2,"h":2},{"name":"r","x":2,"y":0,"w":2,"h":2},)"
+        R"({"name":"l","x":2,"y":0,"w":2,"h":2}]})");
     manager.LoadSpriteSheets({"sheet", "nosheet"});
     Frame();
     Frame();
@@ -156,10 +158,8 @@ TEST_F(ResourceManagerTest, SpriteSheetsAndSpritesByName)
 
 TEST_F(ResourceManagerTest, TemplatesAndAudioClipsAreCachedByPath)
 {
-    const Engine::Template* cube = Engine::Resources::RegisterTemplate(
-        "Prefabs/ResCube", [](Engine::Transform* parent) -> Engine::GameObject& {
-            return Engine::GameObject::Create("ResCube", parent);
-        });
+    const Engine::Template* cube = Engine::Resources::RegisterTemplate("Prefabs/ResCube",
+        [](Engine::Transform* parent) -> Engine::GameObject& { return Engine::GameObject::Create("ResCube", parent); });
     WriteFile("Sounds/click.wav", "RIFF");
     manager.LoadTemplates({"Prefabs/ResCube", "Prefabs/NotRegistered"});
     manager.LoadAudioClips({"Sounds/click"});

@@ -1,8 +1,9 @@
+#include "framework/core/rest/DateTimeEx.h"
+
 #include <cstdlib>
 #include <ctime>
 
 #include "RestTestSupport.h"
-#include "framework/core/rest/DateTimeEx.h"
 #include "framework/core/rest/Restful.h"
 
 namespace {

@@ -1,8 +1,9 @@
+#include "framework/core/rest/Restful.h"
+
 #include <stdexcept>
 
 #include "RestTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/rest/Restful.h"
 #include "framework/core/rest/ServerConfig.h"
 
 namespace {
@@ -31,7 +32,7 @@ Rest::Callback Record(Seen& seen)
     };
 }
 
-class RestfulTest : public Tests::RestWorldTest {};
+class RestfulTest : public Tests::RestWorldTest { };
 
 TEST_F(RestfulTest, RunnersArePooledByName)
 {
@@ -102,8 +103,8 @@ TEST_F(RestfulTest, SlowAnswerTimesOutAfterFiveSecondsOfGameTime)
     EXPECT_TRUE(next.isDone);
     EXPECT_NE(next.text.find("\"st\""), std::string::npos);
 
-    ASSERT_TRUE(StepUntil([] { return Engine::WebRequest::RunningCount() == 0; }, 1.0f / 60.0f,
-        std::chrono::milliseconds(5)));
+    ASSERT_TRUE(
+        StepUntil([] { return Engine::WebRequest::RunningCount() == 0; }, 1.0f / 60.0f, std::chrono::milliseconds(5)));
     world->StepFrames(3);
     EXPECT_EQ(late.calls, 1);
     EXPECT_EQ(next.calls, 1);
@@ -198,8 +199,8 @@ TEST_F(RestfulTest, SetFieldReplacesInPlaceOrAppends)
     Restful::SetField(form, "userid", "u-1");
     Restful::SetField(form, "pw", "");
     Restful::SetField(form, "password", "q");
-    const Engine::WebRequest::Fields expected = {
-        {"bundleid", "b"}, {"password", "q"}, {"device", "android"}, {"pw", ""}, {"userid", "u-1"}};
+    const Engine::WebRequest::Fields expected
+        = {{"bundleid", "b"}, {"password", "q"}, {"device", "android"}, {"pw", ""}, {"userid", "u-1"}};
     EXPECT_EQ(form, expected);
 }
 

@@ -1,3 +1,5 @@
+#include "framework/scene/SceneManager.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,7 +7,6 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "framework/scene/SceneGraph.h"
-#include "framework/scene/SceneManager.h"
 #include "framework/scene/transitions/ColorFadeTransition.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,3 +1,5 @@
+#include "framework/sound/SoundManager.h"
+
 #include <algorithm>
 #include <string>
 
@@ -6,7 +8,6 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
-#include "framework/sound/SoundManager.h"
 #include "tests/framework/sound/SoundTestWorld.h"
 
 using Client::Framework::SoundManager;

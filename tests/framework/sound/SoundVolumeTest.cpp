@@ -1,9 +1,10 @@
+#include "framework/sound/SoundVolume.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "framework/core/prefs/PlayerPrefsEx.h"
-#include "framework/sound/SoundVolume.h"
 #include "tests/framework/sound/SoundTestWorld.h"
 
 using Client::Framework::SoundVolume;

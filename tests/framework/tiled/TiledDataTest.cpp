@@ -1,13 +1,13 @@
 #include "framework/data/tiled/TiledData.h"
 
-#include "TiledLogCapture.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TiledLogCapture.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ protected:
         TiledLogCapture::SetUp();
         texts["Texts/Tiled/Stage/stage1"] = Fixture("stage_editor.json");
         texts["Texts/Tiled/Stage/stage2"] = Fixture("stage_objectform.json");
-        texts["Texts/Tiled/Stage/broken"] = R"({"width":1, "height":1, "layers":[{"name":"cube", "width":1, "height":1, "data":[]}], "tilesets":[]})";
+        texts["Texts/Tiled/Stage/broken"]
+            = R"({"width":1, "height":1, "layers":[{"name":"cube", "width":1, "height":1, "data":[]}], "tilesets":[]})";
         TiledData::SetTextSource([this](const std::string& path) -> const std::string* {
             const auto found = texts.find(path);
             return found != texts.end() ? &found->second : nullptr;
@@ -44,8 +45,7 @@ TEST_F(TiledDataTest, LoadingWritesTheDumpOfEveryLayer)
 {
     TiledData data;
     ASSERT_TRUE(data.LoadFromFile("Texts/Tiled/Stage/stage2"));
-    EXPECT_EQ(Lines(Level::Debug),
-        (std::vector<std::string>{"Layer[cube] size(2, 2) --------------", "1,0,", "2,3,"}));
+    EXPECT_EQ(Lines(Level::Debug), (std::vector<std::string>{"Layer[cube] size(2, 2) --------------", "1,0,", "2,3,"}));
 
     lines.clear();
     ASSERT_TRUE(data.LoadFromFile("Texts/Tiled/Stage/stage1"));

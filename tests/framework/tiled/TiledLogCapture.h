@@ -1,14 +1,14 @@
 #pragma once
 
-#include "framework/data/tiled/TiledLog.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/data/tiled/TiledLog.h"
 
 // Fixture base: records every line the map reader logs (debug lines too)
 // and restores the default sink afterwards.

@@ -1,14 +1,13 @@
 #include "framework/data/tiled/TiledMap.h"
 
-#include "TiledLogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <glm/vec3.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
+#include "TiledLogCapture.h"
 
 namespace {
 
@@ -77,8 +76,7 @@ TEST_F(TiledMapTest, CellsAreReadRowByRowFromTheTop)
         int y;
         int serial;
     };
-    for (const Cell& cell : std::vector<Cell>{
-             {0, 0, 0}, {1, 0, 7}, {1, 1, 64}, {2, 1, 65}, {3, 2, 6}, // inside
+    for (const Cell& cell : std::vector<Cell>{{0, 0, 0}, {1, 0, 7}, {1, 1, 64}, {2, 1, 65}, {3, 2, 6}, // inside
              {4, 0, -1}, {0, 3, -1}, {-1, 0, -1}, {0, -1, -1}}) { // outside
         EXPECT_EQ(cube->GetSerialtileId(cell.x, cell.y), cell.serial) << cell.x << "," << cell.y;
         EXPECT_EQ(map->GetSerialTileId("cube", cell.x, cell.y), cell.serial) << cell.x << "," << cell.y;
@@ -136,8 +134,9 @@ TEST_F(TiledMapTest, NumbersBelowEveryTilesetAreReported)
     EXPECT_EQ(map.FindTileset(3), nullptr);
     EXPECT_EQ(map.GetTileId("cube", 0, 0), TiledMap::None);
     EXPECT_EQ(map.GetTileId("cube", 1, 0), 0);
-    EXPECT_EQ(Lines(Level::Assert), (std::vector<std::string>{"SerialTileId[3]に該当のTilesetが見つかりませんでした",
-                                         "SerialTileId[3]に該当のTilesetが見つかりませんでした"}));
+    EXPECT_EQ(Lines(Level::Assert),
+        (std::vector<std::string>{"SerialTileId[3]に該当のTilesetが見つかりませんでした",
+            "SerialTileId[3]に該当のTilesetが見つかりませんでした"}));
     EXPECT_TRUE(map.tilesetIdMap.count(3) == 0);
 }
 
@@ -163,8 +162,9 @@ TEST_F(TiledMapTest, MissingNamesAreAssertedAndAnswerNothing)
     EXPECT_EQ(map->GetSerialTileId("road", 0, 0), -1);
     EXPECT_EQ(map->GetTileId("road", 0, 0), TiledMap::None);
     EXPECT_EQ(Lines(Level::Assert),
-        (std::vector<std::string>{"TiledMap Layer[road]は定義されていません", "TiledMap Tileset[RoadSheet]は定義されていません",
-            "TiledMap Layer[road]は定義されていません", "TiledMap Layer[road]は定義されていません"}));
+        (std::vector<std::string>{"TiledMap Layer[road]は定義されていません",
+            "TiledMap Tileset[RoadSheet]は定義されていません", "TiledMap Layer[road]は定義されていません",
+            "TiledMap Layer[road]は定義されていません"}));
 }
 
 TEST_F(TiledMapTest, SetTilesetReplacesInPlaceOrAppends)

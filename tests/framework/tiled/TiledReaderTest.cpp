@@ -1,12 +1,11 @@
-#include "framework/data/tiled/TiledMap.h"
-
-#include "TiledLogCapture.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TiledLogCapture.h"
+#include "framework/data/tiled/TiledMap.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ std::string MakeMap(const std::string& mapMembers, const std::string& layerMembe
 const std::string GoodLayer = R"("width":2, "height":1, "data":[1, 2])";
 const std::string GoodTileset = R"("firstgid":1)";
 
-class TiledReaderTest : public TiledLogCapture {};
+class TiledReaderTest : public TiledLogCapture { };
 
 TEST_F(TiledReaderTest, TheBaseFixtureReads)
 {
@@ -54,7 +53,8 @@ TEST_F(TiledReaderTest, BadInputFailsTheReadWithOneErrorLine)
         {R"({"width":2, "height":1, "version":"1.10", "layers":[], "tilesets":[]})", "map.version is not an integer"},
         {R"({"width":-2, "height":1, "layers":[], "tilesets":[]})", "map.width is negative"},
         {R"({"width":2.0, "height":1, "layers":[], "tilesets":[]})", "map.width is not an integer"},
-        {R"({"width":3000000000, "height":1, "layers":[], "tilesets":[]})", "map.width is not an integer within 32 bits"},
+        {R"({"width":3000000000, "height":1, "layers":[], "tilesets":[]})",
+            "map.width is not an integer within 32 bits"},
         {MakeMap(R"("properties":{"bgm":548}, )", GoodLayer, GoodTileset), "map.properties.bgm is not a string"},
         {MakeMap(R"("properties":[{"name":"bgm"}], )", GoodLayer, GoodTileset), "map.properties[0].value is missing"},
         {MakeMap(R"("properties":[{"value":"548"}], )", GoodLayer, GoodTileset), "map.properties[0].name is missing"},
@@ -63,7 +63,8 @@ TEST_F(TiledReaderTest, BadInputFailsTheReadWithOneErrorLine)
         {MakeMap("", R"("width":2, "height":1)", GoodTileset), "layers[0].data is missing"},
         {MakeMap("", R"("height":1, "data":[1, 2])", GoodTileset), "layers[0].width is missing"},
         {MakeMap("", R"("width":2, "height":-1, "data":[1, 2])", GoodTileset), "layers[0].height is negative"},
-        {MakeMap("", R"("width":2, "height":1, "data":[1, 2.5])", GoodTileset), "layers[0].data[1] is not a tile number"},
+        {MakeMap("", R"("width":2, "height":1, "data":[1, 2.5])", GoodTileset),
+            "layers[0].data[1] is not a tile number"},
         // A horizontally flipped tile sets the top bit.
         {MakeMap("", R"("width":2, "height":1, "data":[1, 2147483649])", GoodTileset),
             "layers[0].data[1] is not a tile number within 32 bits"},

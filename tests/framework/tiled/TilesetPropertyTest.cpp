@@ -1,15 +1,14 @@
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TiledLogCapture.h"
 #include "framework/data/tiled/Property.h"
 #include "framework/data/tiled/TiledMap.h"
 #include "framework/data/tiled/Tileset.h"
 #include "framework/data/tiled/TilesetData.h"
-
-#include "TiledLogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -19,7 +18,7 @@ using Client::Framework::Tiled::TiledMap;
 using Client::Framework::Tiled::Tileset;
 using Client::Game::Model::Tiled::TilesetData;
 
-class PropertyTest : public TiledLogCapture {};
+class PropertyTest : public TiledLogCapture { };
 
 TEST_F(PropertyTest, TypedGettersReadTextAndFallBackToTheDefault)
 {

@@ -1,14 +1,13 @@
 // The headless proof: the real executable, the real game loop, the bot's
 // taps reaching the game through the same input a player's touches do.
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "tests/support/TempFolder.h"
 
@@ -21,8 +20,7 @@ struct ProcessRun {
 
 ProcessRun _Cuberun(const std::string& arguments, bool withLog = false)
 {
-    const std::string command =
-        std::string(CUBERUN_EXE) + " " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
+    const std::string command = std::string(CUBERUN_EXE) + " " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {

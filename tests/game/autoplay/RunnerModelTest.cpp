@@ -1,3 +1,5 @@
+#include "game/autoplay/RunnerModel.h"
+
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "game/autoplay/AutoplayPlanner.h"
 #include "game/autoplay/RoadView.h"
-#include "game/autoplay/RunnerModel.h"
 
 namespace {
 
@@ -58,14 +59,17 @@ TEST(RunnerModel, JumpReachMatchesTheRunner)
 struct FootingCase {
     const char* name;
     std::vector<int> road; // column tops
-    float z;               // the runner's place along the road
-    float from;            // the road's position at first
-    float lostBy;          // the runner's road position by which its footing is gone
+    float z; // the runner's place along the road
+    float from; // the road's position at first
+    float lostBy; // the runner's road position by which its footing is gone
 };
 
-void PrintTo(const FootingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FootingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class RunnerFooting : public ::testing::TestWithParam<FootingCase> {};
+class RunnerFooting : public ::testing::TestWithParam<FootingCase> { };
 
 // Left alone the runner keeps its footing only while a cube top is under
 // its middle: past an edge the rounded bottom rolls off, and a column the
@@ -107,9 +111,12 @@ struct ObstacleCase {
 
 // Named in test listings by the case's name, not by its bytes (which hold
 // addresses and so would rename the test at every build).
-void PrintTo(const ObstacleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ObstacleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class PlannerObstacles : public ::testing::TestWithParam<ObstacleCase> {};
+class PlannerObstacles : public ::testing::TestWithParam<ObstacleCase> { };
 
 TEST_P(PlannerObstacles, PlannerGetsThroughWhatWaitingAloneDoesNot)
 {
@@ -136,7 +143,10 @@ TEST_P(PlannerObstacles, PlannerGetsThroughWhatWaitingAloneDoesNot)
     EXPECT_TRUE(alive) << GetParam().name << " at road position " << runner.roadPosition;
 }
 
-std::vector<int> _Flat(int n, int height = 0) { return std::vector<int>(static_cast<size_t>(n), height); }
+std::vector<int> _Flat(int n, int height = 0)
+{
+    return std::vector<int>(static_cast<size_t>(n), height);
+}
 
 std::vector<int> _With(std::vector<int> road, int at, std::vector<int> piece)
 {
@@ -164,9 +174,12 @@ struct ChangeCase {
     float pastObstacle;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class PlannerKeptPlan : public ::testing::TestWithParam<ChangeCase> {};
+class PlannerKeptPlan : public ::testing::TestWithParam<ChangeCase> { };
 
 TEST_P(PlannerKeptPlan, AKeptPlanIsNotFollowedOnceTheRoadOrTheRunnerChanged)
 {
@@ -204,11 +217,10 @@ TEST_P(PlannerKeptPlan, AKeptPlanIsNotFollowedOnceTheRoadOrTheRunnerChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlannerKeptPlan,
-    ::testing::Values(
-        ChangeCase{"aBlockRisesAhead", _Flat(60), _With(_Flat(60), 7, {1, 1}), -1.0f, 12.0f},
+    ::testing::Values(ChangeCase{"aBlockRisesAhead", _Flat(60), _With(_Flat(60), 7, {1, 1}), -1.0f, 12.0f},
         ChangeCase{"aGapOpensAhead", _Flat(60), _With(_Flat(60), 7, {-1, -1}), -1.0f, 12.0f},
-        ChangeCase{"theRunnerIsPutAheadOfAGap", _With(_Flat(60), 30, {-1, -1}), _With(_Flat(60), 30, {-1, -1}),
-            26.0f, 35.0f}),
+        ChangeCase{
+            "theRunnerIsPutAheadOfAGap", _With(_Flat(60), 30, {-1, -1}), _With(_Flat(60), 30, {-1, -1}), 26.0f, 35.0f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RoadView, MovingCubesArriveOnTime)

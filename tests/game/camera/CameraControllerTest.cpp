@@ -1,3 +1,5 @@
+#include "game/controllers/camera/CameraController.h"
+
 #include <memory>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/controllers/camera/CameraController.h"
 #include "game/controllers/camera/CameraPlugins.h"
 
 namespace {

@@ -1,10 +1,11 @@
+#include "game/model/GameConfig.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Settings.h"
-#include "game/model/GameConfig.h"
 
 using Client::Game::GameConfig;
 
@@ -12,8 +13,11 @@ TEST(GameConfigTest, KeyNamesAreTheMemberNames)
 {
     using Key = GameConfig::SaveKey;
     const std::vector<std::pair<Key, const char*>> cases{
-        {Key::StartUp, "StartUp"}, {Key::MovieInterval, "MovieInterval"}, {Key::BuiedCubeItem, "BuiedCubeItem"},
-        {Key::MaterForceUpdated, "MaterForceUpdated"}, {Key::AndroidReview, "AndroidReview"},
+        {Key::StartUp, "StartUp"},
+        {Key::MovieInterval, "MovieInterval"},
+        {Key::BuiedCubeItem, "BuiedCubeItem"},
+        {Key::MaterForceUpdated, "MaterForceUpdated"},
+        {Key::AndroidReview, "AndroidReview"},
     };
     for (const auto& [key, name] : cases) {
         EXPECT_EQ(GameConfig::KeyName(key), name);

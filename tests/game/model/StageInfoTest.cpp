@@ -1,10 +1,11 @@
+#include "game/model/StageInfo.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "tests/support/TempPrefsStore.h"
-#include "game/model/StageInfo.h"
 
 using Client::Framework::Core::PlayerPrefsEx;
 using Client::Game::Model::StageInfo;
@@ -46,8 +47,13 @@ TEST_F(StageInfoTest, ForwordStageNeverDropsAndStopsAtTheLast)
         int after;
     };
     const std::vector<Case> cases{
-        {130, 131, true, 130}, {7, 5, false, 7}, {7, 7, false, 7}, {7, 8, false, 8},
-        {0, 200, true, 130}, {129, 130, false, 130}, {0, 0, false, 0},
+        {130, 131, true, 130},
+        {7, 5, false, 7},
+        {7, 7, false, 7},
+        {7, 8, false, 8},
+        {0, 200, true, 130},
+        {129, 130, false, 130},
+        {0, 0, false, 0},
     };
     for (const auto& c : cases) {
         PlayerPrefsEx::SetInt("ForwordStage", c.stored);
@@ -101,8 +107,14 @@ TEST_F(StageInfoTest, ResultReadsStoredValueOrOpensTheForwordStage)
         Result expected;
     };
     const std::vector<Case> cases{
-        {4, 2, Result::Clear}, {5, 0, Result::Close}, {6, -1, Result::Close}, {10, -1, Result::Open},
-        {10, 0, Result::Open}, {11, 1, Result::Open}, {9, 5, Result::Close}, {10, 5, Result::Close},
+        {4, 2, Result::Clear},
+        {5, 0, Result::Close},
+        {6, -1, Result::Close},
+        {10, -1, Result::Open},
+        {10, 0, Result::Open},
+        {11, 1, Result::Open},
+        {9, 5, Result::Close},
+        {10, 5, Result::Close},
         {10, 2, Result::Clear},
     };
     for (const auto& c : cases) {

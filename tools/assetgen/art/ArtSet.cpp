@@ -48,13 +48,20 @@ const std::vector<ArtSet::Entry>& ArtSet::Entries()
     return entries;
 }
 
-bool ArtSet::WriteAll(const std::filesystem::path& folder) { return WriteGeneratedFiles(folder, Entries()); }
+bool ArtSet::WriteAll(const std::filesystem::path& folder)
+{
+    return WriteGeneratedFiles(folder, Entries());
+}
 
-int ArtSet::CheckAll(const std::filesystem::path& folder) { return CheckGeneratedFiles(folder, Entries()); }
+int ArtSet::CheckAll(const std::filesystem::path& folder)
+{
+    return CheckGeneratedFiles(folder, Entries());
+}
 
 void ArtSet::Register(CLI::App& app)
 {
-    AddGeneratorCommand(app, "art", "Paints the cube designs, backgrounds and runner skins as PNG files", "art", &Entries);
+    AddGeneratorCommand(
+        app, "art", "Paints the cube designs, backgrounds and runner skins as PNG files", "art", &Entries);
 }
 
 } // namespace Tools::AssetGen

@@ -7,7 +7,9 @@
 namespace Tools::AssetGen {
 
 Biquad::Biquad(Kind filterKind, int sampleRate, double hz, double quality)
-    : kind(filterKind), rate(sampleRate), q(quality)
+    : kind(filterKind)
+    , rate(sampleRate)
+    , q(quality)
 {
     SetFrequency(hz);
 }

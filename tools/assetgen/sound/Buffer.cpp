@@ -6,11 +6,15 @@
 namespace Tools::AssetGen {
 
 Buffer::Buffer(int rateHz, double lengthSeconds)
-    : sampleRate(rateHz), samples(static_cast<std::size_t>(std::max(0.0, std::round(lengthSeconds * rateHz))), 0.0f)
+    : sampleRate(rateHz)
+    , samples(static_cast<std::size_t>(std::max(0.0, std::round(lengthSeconds * rateHz))), 0.0f)
 {
 }
 
-double Buffer::seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
+double Buffer::seconds() const
+{
+    return static_cast<double>(samples.size()) / sampleRate;
+}
 
 void Buffer::Mix(const Buffer& other, double atSeconds, float gain)
 {

@@ -6,7 +6,10 @@
 namespace Tools::AssetGen {
 
 Envelope::Envelope(double attackSeconds, double decaySeconds, double sustainLevel, double releaseSeconds)
-    : attack(attackSeconds), decay(decaySeconds), sustain(sustainLevel), release(releaseSeconds)
+    : attack(attackSeconds)
+    , decay(decaySeconds)
+    , sustain(sustainLevel)
+    , release(releaseSeconds)
 {
 }
 
@@ -35,6 +38,9 @@ double Envelope::At(double t, double held) const
     return _Held(held) * (1.0 - (t - held) / release);
 }
 
-double Envelope::Decay(double t, double tau) { return std::exp(-std::max(0.0, t) / tau); }
+double Envelope::Decay(double t, double tau)
+{
+    return std::exp(-std::max(0.0, t) / tau);
+}
 
 } // namespace Tools::AssetGen

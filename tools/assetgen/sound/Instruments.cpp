@@ -17,7 +17,10 @@ constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 } // namespace
 
-double Instruments::Hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+double Instruments::Hz(double midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 Buffer Instruments::Lead(int rate, double midiNote, double held)
 {

@@ -54,7 +54,8 @@ Buffer MusicLoops::Run()
         }
         for (int e = 0; e < 8; ++e) {
             const bool open = e == 7;
-            out.MixWrapped(Instruments::Hat(Rate, seed++, open), barStart + e * 0.5 * Beat, open ? 0.14f : (e % 2 ? 0.12f : 0.08f));
+            out.MixWrapped(Instruments::Hat(Rate, seed++, open), barStart + e * 0.5 * Beat,
+                open ? 0.14f : (e % 2 ? 0.12f : 0.08f));
         }
         // Bass: driving eighths, octave jumps on the offbeats.
         for (int e = 0; e < 8; ++e) {
@@ -115,7 +116,8 @@ Buffer MusicLoops::Dread()
             out.MixWrapped(Instruments::Pad(Rate, note, 3.6 * Beat), barStart, 0.22f);
         }
         for (std::size_t n = 0; n < melody[b].size(); ++n) {
-            out.MixWrapped(Instruments::Piano(Rate, melody[b][n], 2.4, seed++), barStart + melodyBeats[b][n] * Beat, 0.32f);
+            out.MixWrapped(
+                Instruments::Piano(Rate, melody[b][n], 2.4, seed++), barStart + melodyBeats[b][n] * Beat, 0.32f);
         }
         // A slow heartbeat: two thumps on the first and third beats.
         for (double beat : {0.0, 2.0}) {

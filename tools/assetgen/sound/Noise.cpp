@@ -2,7 +2,10 @@
 
 namespace Tools::AssetGen {
 
-Noise::Noise(std::uint32_t seed) : state(seed == 0 ? 0x9e3779b9u : seed) {}
+Noise::Noise(std::uint32_t seed)
+    : state(seed == 0 ? 0x9e3779b9u : seed)
+{
+}
 
 float Noise::Next()
 {

@@ -6,7 +6,9 @@
 namespace Tools::AssetGen {
 
 Oscillator::Oscillator(Shape waveShape, int sampleRate, double startPhase)
-    : shape(waveShape), rate(sampleRate), phase(startPhase - std::floor(startPhase))
+    : shape(waveShape)
+    , rate(sampleRate)
+    , phase(startPhase - std::floor(startPhase))
 {
 }
 

@@ -16,7 +16,10 @@ namespace {
 
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
-double Time(std::size_t i) { return static_cast<double>(i) / SoundEffects::Rate; }
+double Time(std::size_t i)
+{
+    return static_cast<double>(i) / SoundEffects::Rate;
+}
 
 } // namespace
 
@@ -75,8 +78,8 @@ Buffer SoundEffects::GachaGet()
         const double t = Time(i);
         // Random bright grains sprinkled over the chord.
         const double gate = noise.Next() > 0.985f ? 1.0 : 0.0;
-        shimmer[i] = static_cast<float>(sparkle.Next(3200.0 + 2400.0 * std::sin(TwoPi * 3.0 * t)) * gate
-            * Envelope::Decay(t, 0.5));
+        shimmer[i] = static_cast<float>(
+            sparkle.Next(3200.0 + 2400.0 * std::sin(TwoPi * 3.0 * t)) * gate * Envelope::Decay(t, 0.5));
     }
     Biquad soften(Biquad::Kind::LowPass, Rate, 6000.0);
     for (std::size_t i = 0; i < shimmer.size(); ++i) {

@@ -49,7 +49,8 @@ bool SoundSet::WriteAll(const std::filesystem::path& folder)
             ok = false;
             continue;
         }
-        std::printf("%s  %.2f s  peak %.3f  rms %.3f\n", file.string().c_str(), sound.seconds(), sound.Peak(), sound.Rms());
+        std::printf(
+            "%s  %.2f s  peak %.3f  rms %.3f\n", file.string().c_str(), sound.seconds(), sound.Peak(), sound.Rms());
     }
     return ok;
 }

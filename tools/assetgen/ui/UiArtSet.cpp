@@ -19,13 +19,20 @@ const std::vector<UiArtSet::Entry>& UiArtSet::Entries()
     return entries;
 }
 
-bool UiArtSet::WriteAll(const std::filesystem::path& folder) { return WriteGeneratedFiles(folder, Entries()); }
+bool UiArtSet::WriteAll(const std::filesystem::path& folder)
+{
+    return WriteGeneratedFiles(folder, Entries());
+}
 
-int UiArtSet::CheckAll(const std::filesystem::path& folder) { return CheckGeneratedFiles(folder, Entries()); }
+int UiArtSet::CheckAll(const std::filesystem::path& folder)
+{
+    return CheckGeneratedFiles(folder, Entries());
+}
 
 void UiArtSet::Register(CLI::App& app)
 {
-    AddGeneratorCommand(app, "ui", "Paints the dialog and widget sprite sheet with its atlas", "interface art", &Entries);
+    AddGeneratorCommand(
+        app, "ui", "Paints the dialog and widget sprite sheet with its atlas", "interface art", &Entries);
 }
 
 } // namespace Tools::AssetGen

@@ -11,20 +11,35 @@
 
 namespace Client::Framework {
 
-void AnalyticsEx::Event(const std::string& eventKey) { _Send(eventKey, {}); }
+void AnalyticsEx::Event(const std::string& eventKey)
+{
+    _Send(eventKey, {});
+}
 
-void AnalyticsEx::Event(const std::string& eventKey, int value) { _Send(eventKey, {{std::string(DefaultKey), value}}); }
+void AnalyticsEx::Event(const std::string& eventKey, int value)
+{
+    _Send(eventKey, {{std::string(DefaultKey), value}});
+}
 
 void AnalyticsEx::Event(const std::string& eventKey, const std::string& value)
 {
     _Send(eventKey, {{std::string(DefaultKey), value}});
 }
 
-void AnalyticsEx::Event(const std::string& eventKey, const char* value) { Event(eventKey, std::string(value ? value : "")); }
+void AnalyticsEx::Event(const std::string& eventKey, const char* value)
+{
+    Event(eventKey, std::string(value ? value : ""));
+}
 
-void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, bool value) { _Send(eventKey, {{subKey, value}}); }
+void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, bool value)
+{
+    _Send(eventKey, {{subKey, value}});
+}
 
-void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, int value) { _Send(eventKey, {{subKey, value}}); }
+void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, int value)
+{
+    _Send(eventKey, {{subKey, value}});
+}
 
 void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, const std::string& value)
 {
@@ -36,13 +51,16 @@ void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey, 
     Event(eventKey, subKey, std::string(value ? value : ""));
 }
 
-void AnalyticsEx::Event(const std::string& eventKey, const std::string& subKey1, int value1,
-    const std::string& subKey2, int value2)
+void AnalyticsEx::Event(
+    const std::string& eventKey, const std::string& subKey1, int value1, const std::string& subKey2, int value2)
 {
     _Send(eventKey, {{subKey1, value1}, {subKey2, value2}});
 }
 
-void AnalyticsEx::Event(const std::string& eventKey, const Parameters& dict) { _Send(eventKey, dict); }
+void AnalyticsEx::Event(const std::string& eventKey, const Parameters& dict)
+{
+    _Send(eventKey, dict);
+}
 
 void AnalyticsEx::_Send(const std::string& eventKey, const Parameters& parameters)
 {

@@ -39,8 +39,8 @@ public:
     static void Event(const std::string& eventKey, const std::string& subKey, const std::string& value);
     /// Without it a text literal would pick the bool form.
     static void Event(const std::string& eventKey, const std::string& subKey, const char* value);
-    static void Event(const std::string& eventKey, const std::string& subKey1, int value1,
-        const std::string& subKey2, int value2);
+    static void Event(
+        const std::string& eventKey, const std::string& subKey1, int value1, const std::string& subKey2, int value2);
     /// The given map of names to values.
     static void Event(const std::string& eventKey, const Parameters& dict);
 

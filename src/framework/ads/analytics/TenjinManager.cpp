@@ -2,6 +2,6 @@
 
 namespace Client::Framework {
 
-void TenjinManager::Initialize() {}
+void TenjinManager::Initialize() { }
 
 } // namespace Client::Framework

@@ -21,8 +21,8 @@ public:
 
     /// Integers of every width (bool and char have their own constructors).
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T number) // NOLINT(google-explicit-constructor): arguments convert implicitly by design
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+        FormatArg(T number) // NOLINT(google-explicit-constructor): arguments convert implicitly by design
         : value(_FromIntegral(number))
     {
     }
@@ -48,8 +48,7 @@ public:
     const Value& GetValue() const { return value; }
 
 private:
-    template <std::integral T>
-    static Value _FromIntegral(T number)
+    template <std::integral T> static Value _FromIntegral(T number)
     {
         if constexpr (std::is_signed_v<T>) {
             if constexpr (sizeof(T) <= sizeof(std::int32_t)) {

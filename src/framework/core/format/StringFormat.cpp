@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <type_traits>
@@ -483,7 +483,8 @@ std::string StringFormat::Format(std::string_view format, const std::vector<Form
         }
         const std::string_view itemText = format.substr(pos, item->end - pos);
         if (static_cast<std::size_t>(item->index) >= args.size()) {
-            fail(pos, "index " + std::to_string(item->index) + " out of range (" + std::to_string(args.size())
+            fail(pos,
+                "index " + std::to_string(item->index) + " out of range (" + std::to_string(args.size())
                     + " arguments)");
             result += itemText;
             pos = item->end;
@@ -492,8 +493,7 @@ std::string StringFormat::Format(std::string_view format, const std::vector<Form
         const FormatArg& arg = args[static_cast<std::size_t>(item->index)];
         auto text = FormatValue(arg, item->code);
         if (!text) {
-            fail(pos, "format \"" + std::string(item->code) + "\" not supported for a " + KindName(arg)
-                    + " argument");
+            fail(pos, "format \"" + std::string(item->code) + "\" not supported for a " + KindName(arg) + " argument");
             result += itemText;
             pos = item->end;
             continue;

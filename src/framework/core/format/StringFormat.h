@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/core/format/FormatArg.h"
-
 #include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "framework/core/format/FormatArg.h"
 
 namespace Client::Framework::Core {
 
@@ -48,8 +48,8 @@ public:
 
     /// Convenience form: `Format("{0}:{1:D2}", minutes, seconds)`.
     template <typename... Args>
-        requires(std::constructible_from<FormatArg, Args> && ...)
-    static std::string Format(std::string_view format, Args&&... args)
+    requires(std::constructible_from<FormatArg, Args>&&...) static std::string
+        Format(std::string_view format, Args&&... args)
     {
         return Format(format, std::vector<FormatArg>{FormatArg(std::forward<Args>(args))...});
     }

@@ -42,11 +42,16 @@ InputManager::Touch InputManager::phase() const
     }
     if (Platform::IsPhone()) {
         switch (Input::GetTouch(0).phase) {
-        case Input::TouchPhase::Began: return Touch::Began;
-        case Input::TouchPhase::Moved: return Touch::Moved;
-        case Input::TouchPhase::Stationary: return Touch::Stationary;
-        case Input::TouchPhase::Ended: return Touch::Ended;
-        case Input::TouchPhase::Canceled: return Touch::None;
+        case Input::TouchPhase::Began:
+            return Touch::Began;
+        case Input::TouchPhase::Moved:
+            return Touch::Moved;
+        case Input::TouchPhase::Stationary:
+            return Touch::Stationary;
+        case Input::TouchPhase::Ended:
+            return Touch::Ended;
+        case Input::TouchPhase::Canceled:
+            return Touch::None;
         }
         return Touch::None;
     }

@@ -88,8 +88,7 @@ public:
     /// The same draw over the entries of a map from key to weight, in the
     /// map's own order. When no entry is drawn (all weights 0) the first key;
     /// a value-initialised key for an empty map.
-    template <typename Map>
-    static typename Map::key_type LotsDictonary(const Map& lots)
+    template <typename Map> static typename Map::key_type LotsDictonary(const Map& lots)
     {
         using Key = typename Map::key_type;
         if (std::begin(lots) == std::end(lots)) {

@@ -41,12 +41,17 @@ public:
     static constexpr std::array<int, 4> Around{Up, Right, Down, Left};
     static constexpr std::array<std::string_view, 8> Dir2ShortNameList{"U", "R", "D", "L", "UR", "RD", "DL", "LU"};
     static constexpr std::array<glm::vec3, 8> Dir2VectorList{
-        UpVector, RightVector, DownVector, LeftVector,
-        UpRightVector, RightDownVector, DownLeftVector, LeftUpVector};
+        UpVector, RightVector, DownVector, LeftVector, UpRightVector, RightDownVector, DownLeftVector, LeftUpVector};
     /// Per direction: itself, its right turn, its left turn, its reverse.
     static constexpr std::array<std::array<int, 4>, 8> Dir2Dirs{{
-        {0, 1, 3, 2}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 0, 2, 1},
-        {4, 5, 7, 6}, {5, 6, 4, 7}, {6, 7, 5, 4}, {7, 4, 6, 5},
+        {0, 1, 3, 2},
+        {1, 2, 0, 3},
+        {2, 3, 1, 0},
+        {3, 0, 2, 1},
+        {4, 5, 7, 6},
+        {5, 6, 4, 7},
+        {6, 7, 5, 4},
+        {7, 4, 6, 5},
     }};
 
     /// The table vector of `dir`; zero outside 0 to 7.

@@ -8,7 +8,10 @@ namespace Client::Framework::Core {
 class BitFlag final {
 public:
     BitFlag() = default;
-    explicit BitFlag(int value) : flag(value) {}
+    explicit BitFlag(int value)
+        : flag(value)
+    {
+    }
 
     int Get() const { return flag; }
     void Set(int value) { flag = value; }

@@ -17,8 +17,7 @@ void PlayerPrefsEx::Initialize()
         return;
     }
     const auto secrets = Engine::StoreSecrets::Resolve(
-        Engine::Settings::GetStringList(std::string(SecretsSettingKey)),
-        Engine::DataFolder::Root() / KeyFileName);
+        Engine::Settings::GetStringList(std::string(SecretsSettingKey)), Engine::DataFolder::Root() / KeyFileName);
     Engine::SecurePrefs::SetKeys(secrets);
     initialized = true;
 }

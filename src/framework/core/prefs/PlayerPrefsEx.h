@@ -81,8 +81,7 @@ public:
     static std::int64_t GetLong(const std::string& key);
 
     /// Writes the debug line "SaveList:" + JSON.
-    template <typename T>
-    static void SetList(const std::string& key, const std::vector<T>& value, bool save = true)
+    template <typename T> static void SetList(const std::string& key, const std::vector<T>& value, bool save = true)
     {
         const std::string json = nlohmann::json(value).dump();
         _LogDebug("SaveList:" + json);
@@ -91,8 +90,7 @@ public:
 
     /// An empty list when the key is missing; otherwise writes the debug line
     /// "List:" + JSON and parses it.
-    template <typename T>
-    static std::vector<T> GetList(const std::string& key)
+    template <typename T> static std::vector<T> GetList(const std::string& key)
     {
         if (!HasKey(key)) {
             return {};
@@ -115,8 +113,7 @@ public:
     }
 
     /// An empty dictionary when the key is missing.
-    template <typename Key, typename Value>
-    static std::map<Key, Value> GetDict(const std::string& key)
+    template <typename Key, typename Value> static std::map<Key, Value> GetDict(const std::string& key)
     {
         std::map<Key, Value> result;
         if (!HasKey(key)) {
@@ -124,7 +121,8 @@ public:
         }
         // Reading through a map of JSON values makes a stored non-object fail
         // in the JSON reader like any other mismatch.
-        const auto members = nlohmann::json::parse(Deserialize(GetString(key))).get<std::map<std::string, nlohmann::json>>();
+        const auto members
+            = nlohmann::json::parse(Deserialize(GetString(key))).get<std::map<std::string, nlohmann::json>>();
         for (const auto& [entryKey, entryValue] : members) {
             result.emplace(_KeyFromText<Key>(entryKey), entryValue.template get<Value>());
         }
@@ -132,15 +130,13 @@ public:
     }
 
     /// The plain JSON text of the object.
-    template <typename T>
-    static void SetObject(const std::string& key, const T& obj, bool save = true)
+    template <typename T> static void SetObject(const std::string& key, const T& obj, bool save = true)
     {
         SetString(key, nlohmann::json(obj).dump(), save);
     }
 
     /// A value-initialised T when nothing (or an empty text) is stored.
-    template <typename T>
-    static T GetObject(const std::string& key)
+    template <typename T> static T GetObject(const std::string& key)
     {
         const std::string json = GetString(key);
         if (json.empty()) {
@@ -151,8 +147,7 @@ public:
 
     /// Base64 of the serialized string `obj`. Only strings are serialized in
     /// this form.
-    template <typename T>
-    static std::string Serialize(const T& obj)
+    template <typename T> static std::string Serialize(const T& obj)
     {
         static_assert(std::is_convertible_v<const T&, std::string_view>, "only strings are serialized");
         return _Serialize(std::string_view(obj));
@@ -160,8 +155,7 @@ public:
 
     /// The string held by a Base64 text written by Serialize. Throws
     /// SerializedString::FormatError on anything else.
-    template <typename T = std::string>
-    static T Deserialize(const std::string& str)
+    template <typename T = std::string> static T Deserialize(const std::string& str)
     {
         static_assert(std::is_same_v<T, std::string>, "a serialized value is always a string");
         return _Deserialize(str);
@@ -173,8 +167,7 @@ private:
     static void _LogDebug(const std::string& text);
     static void _Flush(bool save);
 
-    template <typename Key>
-    static std::string _KeyText(const Key& key)
+    template <typename Key> static std::string _KeyText(const Key& key)
     {
         if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
             return std::string(std::string_view(key));
@@ -184,8 +177,7 @@ private:
         }
     }
 
-    template <typename Key>
-    static Key _KeyFromText(const std::string& text)
+    template <typename Key> static Key _KeyFromText(const std::string& text)
     {
         if constexpr (std::is_same_v<Key, std::string>) {
             return text;

@@ -26,7 +26,10 @@ void PutInt32(std::vector<std::uint8_t>& out, std::int32_t value)
 
 class Reader final {
 public:
-    explicit Reader(std::span<const std::uint8_t> input) : bytes(input) {}
+    explicit Reader(std::span<const std::uint8_t> input)
+        : bytes(input)
+    {
+    }
 
     std::uint8_t Byte()
     {

@@ -20,8 +20,8 @@ void ActorPool::DeleteActor(Base3DActor* actor, const std::string& type)
         return;
     }
     auto& actors = list->second;
-    const auto it = std::find_if(actors.begin(), actors.end(),
-        [actor](const Engine::Ref<Base3DActor>& ref) { return ref.Get() == actor; });
+    const auto it = std::find_if(
+        actors.begin(), actors.end(), [actor](const Engine::Ref<Base3DActor>& ref) { return ref.Get() == actor; });
     if (it == actors.end()) {
         return;
     }

@@ -19,13 +19,11 @@ public:
     static Engine::GameObject* Create(const std::string& name);
     static Engine::GameObject* Create(const Engine::Template* objectTemplate);
 
-    template <typename T>
-    static T* Create(const std::string& name)
+    template <typename T> static T* Create(const std::string& name)
     {
         return ObjectPool::Instance().CreateObject<T>(ResourceManager::Instance().Get<Engine::Template>(name));
     }
-    template <typename T>
-    static T* Create(const Engine::Template* objectTemplate)
+    template <typename T> static T* Create(const Engine::Template* objectTemplate)
     {
         return ObjectPool::Instance().CreateObject<T>(objectTemplate);
     }

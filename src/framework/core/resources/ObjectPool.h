@@ -25,14 +25,12 @@ public:
     /// origin; null for no template.
     Engine::GameObject* CreateObject(const Engine::Template* objectTemplate);
 
-    template <typename T>
-    T* CreateObject(const std::string& templateName)
+    template <typename T> T* CreateObject(const std::string& templateName)
     {
         Engine::GameObject* object = CreateObject(templateName);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    template <typename T>
-    T* CreateObject(const Engine::Template* objectTemplate)
+    template <typename T> T* CreateObject(const Engine::Template* objectTemplate)
     {
         Engine::GameObject* object = CreateObject(objectTemplate);
         return object ? object->GetComponent<T>() : nullptr;

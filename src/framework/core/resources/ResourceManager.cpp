@@ -22,7 +22,10 @@ void ResourceManager::LoadSpriteSheets(const std::vector<std::string>& file_path
     StartTask(LoadAlls<Engine::Sprite>(file_paths));
 }
 
-void ResourceManager::ResourcesLoaded(Callback func) { StartTask(_WaitLoaded(std::move(func))); }
+void ResourceManager::ResourcesLoaded(Callback func)
+{
+    StartTask(_WaitLoaded(std::move(func)));
+}
 
 Engine::Task ResourceManager::_WaitLoaded(Callback func)
 {
@@ -60,8 +63,8 @@ bool ResourceManager::IsGetSprite(const std::string& file_path, const std::strin
     return false;
 }
 
-std::shared_ptr<Engine::Sprite> ResourceManager::GetSprite(const std::string& file_path,
-    const std::string& sprite_name) const
+std::shared_ptr<Engine::Sprite> ResourceManager::GetSprite(
+    const std::string& file_path, const std::string& sprite_name) const
 {
     const auto sprites = GetAll<Engine::Sprite>(file_path);
     if (sprites.empty()) {

@@ -21,29 +21,24 @@ namespace Client::Framework {
 
 /// How each kind of asset is loaded and handed out. `Handle` is what
 /// `ResourceManager::Get<T>` returns: a pointer that is null for "none".
-template <typename T>
-struct AssetKind;
+template <typename T> struct AssetKind;
 
-template <>
-struct AssetKind<Engine::Template> {
+template <> struct AssetKind<Engine::Template> {
     using Handle = const Engine::Template*;
     static Handle Load(const std::string& path) { return Engine::Resources::LoadTemplate(path); }
 };
 
-template <>
-struct AssetKind<Engine::AudioClip> {
+template <> struct AssetKind<Engine::AudioClip> {
     using Handle = std::shared_ptr<Engine::AudioClip>;
     static Handle Load(const std::string& path) { return Engine::Resources::LoadAudioClip(path); }
 };
 
-template <>
-struct AssetKind<Engine::TextAsset> {
+template <> struct AssetKind<Engine::TextAsset> {
     using Handle = std::shared_ptr<Engine::TextAsset>;
     static Handle Load(const std::string& path) { return Engine::Resources::LoadText(path); }
 };
 
-template <>
-struct AssetKind<Engine::Sprite> {
+template <> struct AssetKind<Engine::Sprite> {
     using Handle = std::vector<std::shared_ptr<Engine::Sprite>>;
     static Handle Load(const std::string& path) { return Engine::Resources::LoadSprites(path); }
 };
@@ -79,12 +74,10 @@ public:
 
     /// The cached asset of `file_path`, or null: for a path never loaded
     /// (asserted), a failed load, or an asset of another kind (an error).
-    template <typename T>
-    typename AssetKind<T>::Handle Get(const std::string& file_path) const;
+    template <typename T> typename AssetKind<T>::Handle Get(const std::string& file_path) const;
 
     /// The cached sprites of a sheet (empty when there are none).
-    template <typename T>
-    std::vector<std::shared_ptr<T>> GetAll(const std::string& file_path) const;
+    template <typename T> std::vector<std::shared_ptr<T>> GetAll(const std::string& file_path) const;
 
     bool IsGetSprite(const std::string& file_path, const std::string& sprite_name) const;
     /// The first sprite of the sheet with exactly that name, or null.
@@ -95,11 +88,9 @@ private:
         std::shared_ptr<Engine::TextAsset>, std::vector<std::shared_ptr<Engine::Sprite>>>;
 
     /// A task loading single assets of kind T.
-    template <typename T>
-    Engine::Task Loads(std::vector<std::string> file_paths);
+    template <typename T> Engine::Task Loads(std::vector<std::string> file_paths);
     /// A task loading all sprites of each sheet.
-    template <typename T>
-    Engine::Task LoadAlls(std::vector<std::string> file_paths);
+    template <typename T> Engine::Task LoadAlls(std::vector<std::string> file_paths);
     Engine::Task _WaitLoaded(Callback func);
     const Entry* _Find(const std::string& file_path) const;
 
@@ -107,8 +98,7 @@ private:
     int progressCount = 0;
 };
 
-template <typename T>
-Engine::Task ResourceManager::Loads(std::vector<std::string> file_paths)
+template <typename T> Engine::Task ResourceManager::Loads(std::vector<std::string> file_paths)
 {
     progressCount += static_cast<int>(file_paths.size());
     for (const std::string& path : file_paths) {
@@ -131,8 +121,7 @@ Engine::Task ResourceManager::Loads(std::vector<std::string> file_paths)
     }
 }
 
-template <typename T>
-Engine::Task ResourceManager::LoadAlls(std::vector<std::string> file_paths)
+template <typename T> Engine::Task ResourceManager::LoadAlls(std::vector<std::string> file_paths)
 {
     progressCount += static_cast<int>(file_paths.size());
     for (const std::string& path : file_paths) {
@@ -148,8 +137,7 @@ Engine::Task ResourceManager::LoadAlls(std::vector<std::string> file_paths)
     }
 }
 
-template <typename T>
-typename AssetKind<T>::Handle ResourceManager::Get(const std::string& file_path) const
+template <typename T> typename AssetKind<T>::Handle ResourceManager::Get(const std::string& file_path) const
 {
     using Handle = typename AssetKind<T>::Handle;
     const Entry* entry = _Find(file_path);
@@ -163,8 +151,7 @@ typename AssetKind<T>::Handle ResourceManager::Get(const std::string& file_path)
     return Handle{};
 }
 
-template <typename T>
-std::vector<std::shared_ptr<T>> ResourceManager::GetAll(const std::string& file_path) const
+template <typename T> std::vector<std::shared_ptr<T>> ResourceManager::GetAll(const std::string& file_path) const
 {
     static_assert(std::is_same_v<T, Engine::Sprite>, "only sprite sheets are loaded as lists");
     const Entry* entry = _Find(file_path);

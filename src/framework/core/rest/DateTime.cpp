@@ -8,8 +8,8 @@ namespace Client::Framework::Core {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> DayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> DayNames
+    = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Reads 1 to `maxDigits` decimal digits at `at`.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_t minDigits, std::size_t maxDigits)
@@ -118,7 +118,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     return result;
 }
 
-std::string_view DateTime::DayName(DayOfWeek day) { return DayNames.at(static_cast<std::size_t>(day)); }
+std::string_view DateTime::DayName(DayOfWeek day)
+{
+    return DayNames.at(static_cast<std::size_t>(day));
+}
 
 std::optional<DateTime::DayOfWeek> DateTime::ParseDayName(std::string_view name)
 {

@@ -25,7 +25,10 @@ std::string Format(const char* pattern, const DateTime& t)
 
 } // namespace
 
-std::string DateTimeEx::TimeURL() { return Engine::Settings::GetString(std::string(TimeURLSetting)); }
+std::string DateTimeEx::TimeURL()
+{
+    return Engine::Settings::GetString(std::string(TimeURLSetting));
+}
 
 void DateTimeEx::Initialize(std::function<void()> onCompleted)
 {
@@ -122,7 +125,10 @@ DateTime DateTimeEx::_Now(bool warn)
     return FromUnixTime(GetUnixTime() + diffUnixTime);
 }
 
-DateTime DateTimeEx::Now() { return _Now(true); }
+DateTime DateTimeEx::Now()
+{
+    return _Now(true);
+}
 
 std::string DateTimeEx::Today()
 {
@@ -130,7 +136,10 @@ std::string DateTimeEx::Today()
     return Format("%04d/%02d/%02d", _Now(false));
 }
 
-DateTime::DayOfWeek DateTimeEx::DayOfWeek() { return Now().dayOfWeek(); }
+DateTime::DayOfWeek DateTimeEx::DayOfWeek()
+{
+    return Now().dayOfWeek();
+}
 
 bool DateTimeEx::IsDayOfWeek(std::string_view dayString)
 {
@@ -142,14 +151,21 @@ bool DateTimeEx::IsDayOfWeek(std::string_view dayString)
     return IsDayOfWeek(*day);
 }
 
-bool DateTimeEx::IsDayOfWeek(DateTime::DayOfWeek day) { return DayOfWeek() == day; }
+bool DateTimeEx::IsDayOfWeek(DateTime::DayOfWeek day)
+{
+    return DayOfWeek() == day;
+}
 
-std::string DateTimeEx::NowString() { return Format("%04d/%02d/%02d %d:%02d:%02d", Now()); }
+std::string DateTimeEx::NowString()
+{
+    return Format("%04d/%02d/%02d %d:%02d:%02d", Now());
+}
 
 std::int64_t DateTimeEx::ToUnixTime(const DateTime& dateTime)
 {
     if (dateTime.kind == DateTime::Kind::Utc) {
-        const std::chrono::sys_days date{std::chrono::year(dateTime.year) / std::chrono::month(static_cast<unsigned>(dateTime.month))
+        const std::chrono::sys_days date{std::chrono::year(dateTime.year)
+            / std::chrono::month(static_cast<unsigned>(dateTime.month))
             / std::chrono::day(static_cast<unsigned>(dateTime.day))};
         return static_cast<std::int64_t>(date.time_since_epoch().count()) * 86400 + dateTime.hour * 3600
             + dateTime.minute * 60 + dateTime.second;
@@ -174,9 +190,15 @@ DateTime DateTimeEx::FromUnixTime(std::int64_t unixTime)
         DateTime::Kind::Local};
 }
 
-std::int64_t DateTimeEx::GetUnixTime() { return Utility::GetUnixTime(); }
+std::int64_t DateTimeEx::GetUnixTime()
+{
+    return Utility::GetUnixTime();
+}
 
-void DateTimeEx::SetDebugDateTime(const DateTime& dateTime) { debugUnixTime = ToUnixTime(dateTime); }
+void DateTimeEx::SetDebugDateTime(const DateTime& dateTime)
+{
+    debugUnixTime = ToUnixTime(dateTime);
+}
 
 void DateTimeEx::ResetForTests()
 {

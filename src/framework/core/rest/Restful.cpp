@@ -5,7 +5,8 @@
 
 namespace Client::Framework::Core {
 
-std::shared_ptr<Engine::WebRequest> Restful::POST(std::string url, Engine::WebRequest::Fields post, Rest::Callback callback)
+std::shared_ptr<Engine::WebRequest> Restful::POST(
+    std::string url, Engine::WebRequest::Fields post, Rest::Callback callback)
 {
     Engine::Log::Debug("Post Create:" + url);
     return GetFreeObject().Post(std::move(url), std::move(post), std::move(callback));

@@ -9,8 +9,11 @@
 /// One entry of an EnumNames table, built from the member itself so that the
 /// text cannot drift from the identifier: renaming the member without the
 /// entry fails to compile, renaming both renames the text.
-#define CUBERUN_ENUM_NAME(Enum, Member) \
-    ::Client::Framework::Core::EnumNames<Enum>::Entry { Enum::Member, #Member }
+#define CUBERUN_ENUM_NAME(Enum, Member)                                                                                \
+    ::Client::Framework::Core::EnumNames<Enum>::Entry                                                                  \
+    {                                                                                                                  \
+        Enum::Member, #Member                                                                                          \
+    }
 
 namespace Client::Framework::Core {
 
@@ -21,8 +24,7 @@ namespace Client::Framework::Core {
 ///     static constexpr auto Names = EnumNames<SaveKey>::Of(
 ///         CUBERUN_ENUM_NAME(SaveKey, StartUp), CUBERUN_ENUM_NAME(SaveKey, Coins));
 ///     Names.Name(SaveKey::Coins) == "Coins"
-template <typename E>
-class EnumNames final {
+template <typename E> class EnumNames final {
 public:
     struct Entry {
         E value;
@@ -30,16 +32,17 @@ public:
     };
 
     /// The table of the given entries, in declaration order.
-    template <typename... Entries>
-    static constexpr auto Of(Entries... entries)
+    template <typename... Entries> static constexpr auto Of(Entries... entries)
     {
         return Table<sizeof...(Entries)>{std::array<Entry, sizeof...(Entries)>{entries...}};
     }
 
-    template <std::size_t N>
-    class Table final {
+    template <std::size_t N> class Table final {
     public:
-        constexpr explicit Table(std::array<Entry, N> tableEntries) : entries(tableEntries) {}
+        constexpr explicit Table(std::array<Entry, N> tableEntries)
+            : entries(tableEntries)
+        {
+        }
 
         /// The member's name; empty for a value without an entry.
         constexpr std::string_view Name(E value) const

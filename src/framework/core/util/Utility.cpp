@@ -1,9 +1,8 @@
 #include "framework/core/util/Utility.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
-
-#include <chrono>
 #include <stdexcept>
 
 namespace Client::Framework::Core {
@@ -14,7 +13,8 @@ namespace {
 std::string TwoDigits(std::int64_t value)
 {
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude
+        = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = std::to_string(magnitude);
     if (digits.size() < 2) {
         digits.insert(0, 2 - digits.size(), '0');

@@ -42,8 +42,7 @@ public:
 
     /// The object's component of type T; when it has none, logs an error
     /// and, in development builds with a debugger attached, stops there.
-    template <typename T>
-    static T* GetSafeComponent(const Engine::GameObject& object)
+    template <typename T> static T* GetSafeComponent(const Engine::GameObject& object)
     {
         T* component = object.GetComponent<T>();
         if (!component) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/data/tiled/Property.h"
-
 #include <string>
 #include <vector>
+
+#include "framework/data/tiled/Property.h"
 
 namespace Client::Framework::Tiled {
 

@@ -1,10 +1,10 @@
 #include "framework/data/tiled/Property.h"
 
-#include "framework/data/tiled/TiledLog.h"
-
 #include <charconv>
 #include <string_view>
 #include <utility>
+
+#include "framework/data/tiled/TiledLog.h"
 
 namespace Client::Framework::Tiled {
 
@@ -31,8 +31,7 @@ std::string_view SkipPlus(std::string_view text)
     return text;
 }
 
-template <typename T>
-bool ParseWhole(std::string_view text, T& out)
+template <typename T> bool ParseWhole(std::string_view text, T& out)
 {
     text = SkipPlus(Trim(text));
     if (text.empty()) {

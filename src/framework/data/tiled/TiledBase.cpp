@@ -1,13 +1,13 @@
 #include "framework/data/tiled/TiledBase.h"
 
-#include "framework/core/format/StringFormat.h"
-#include "framework/data/tiled/TiledLog.h"
-
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdint>
 #include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/format/StringFormat.h"
+#include "framework/data/tiled/TiledLog.h"
 
 namespace Client::Framework::Tiled {
 
@@ -253,8 +253,9 @@ private:
         }
         const auto cells = static_cast<std::int64_t>(layer.width) * layer.height;
         if (static_cast<std::int64_t>(data->size()) < cells) {
-            return Fail(path + ".data", "has " + std::to_string(data->size()) + " tile numbers, fewer than width x height = "
-                    + std::to_string(cells));
+            return Fail(path + ".data",
+                "has " + std::to_string(data->size())
+                    + " tile numbers, fewer than width x height = " + std::to_string(cells));
         }
         layer.data.reserve(data->size());
         for (std::size_t i = 0; i < data->size(); ++i) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "framework/data/tiled/Layer.h"
-#include "framework/data/tiled/Property.h"
-#include "framework/data/tiled/Tileset.h"
-
-#include <glm/vec3.hpp>
-
 #include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "framework/data/tiled/Layer.h"
+#include "framework/data/tiled/Property.h"
+#include "framework/data/tiled/Tileset.h"
 
 namespace Client::Framework::Tiled {
 
@@ -41,7 +41,7 @@ public:
     /// Reads `text` into a new T and calls its `Initialize()`. Null when the
     /// text is not a map of the shape above; the reason goes to the error log.
     template <typename T>
-        requires std::derived_from<T, TiledBase>
+    requires std::derived_from<T, TiledBase>
     static std::unique_ptr<T> Load(std::string_view text)
     {
         auto map = std::make_unique<T>();
@@ -53,7 +53,7 @@ public:
     }
 
     /// Builds the derived class's lookups after a read.
-    virtual void Initialize() {}
+    virtual void Initialize() { }
 
     /// The tileset owning a tile number: the one with the greatest `firstgid`
     /// not greater than it (the first such in file order on a tie).

@@ -1,11 +1,11 @@
 #include "framework/data/tiled/TiledData.h"
 
-#include "framework/core/format/StringFormat.h"
-#include "framework/data/tiled/TiledLog.h"
-
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "framework/core/format/StringFormat.h"
+#include "framework/data/tiled/TiledLog.h"
 
 namespace Client::Framework::Tiled {
 
@@ -53,8 +53,8 @@ bool TiledData::LoadFromTextAsset(std::string_view text)
 void TiledData::_Dump() const
 {
     for (const auto& name : tiledMap->GetLayerNameList()) {
-        Print(Core::StringFormat::Format("Layer[{0}] size({1}, {2}) --------------", name, tiledMap->width,
-            tiledMap->height));
+        Print(Core::StringFormat::Format(
+            "Layer[{0}] size({1}, {2}) --------------", name, tiledMap->width, tiledMap->height));
         const Layer* layer = tiledMap->layerList.at(name).get();
         // Rows come from the layer itself, so a map header that claims more
         // than the layer holds cannot make the dump read past its data.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/data/tiled/TiledMap.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/data/tiled/TiledMap.h"
 
 namespace Client::Framework::Tiled {
 

@@ -21,10 +21,14 @@ State& Current()
 const char* Prefix(TiledLog::Level level)
 {
     switch (level) {
-    case TiledLog::Level::Debug: return "[debug] ";
-    case TiledLog::Level::Log: return "";
-    case TiledLog::Level::Error: return "[error] ";
-    case TiledLog::Level::Assert: return "[assert] ";
+    case TiledLog::Level::Debug:
+        return "[debug] ";
+    case TiledLog::Level::Log:
+        return "";
+    case TiledLog::Level::Error:
+        return "[error] ";
+    case TiledLog::Level::Assert:
+        return "[assert] ";
     }
     return "";
 }

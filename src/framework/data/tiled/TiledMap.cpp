@@ -1,11 +1,11 @@
 #include "framework/data/tiled/TiledMap.h"
 
-#include "framework/core/format/StringFormat.h"
-#include "framework/data/tiled/TiledLog.h"
-
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "framework/core/format/StringFormat.h"
+#include "framework/data/tiled/TiledLog.h"
 
 namespace Client::Framework::Tiled {
 
@@ -46,7 +46,8 @@ Layer* TiledMap::GetLayer(const std::string& name) const
 {
     const auto found = layerList.find(name);
     if (found == layerList.end() || !found->second) {
-        TiledLog::Write(TiledLog::Level::Assert, Core::StringFormat::Format("TiledMap Layer[{0}]は定義されていません", name));
+        TiledLog::Write(
+            TiledLog::Level::Assert, Core::StringFormat::Format("TiledMap Layer[{0}]は定義されていません", name));
         return nullptr;
     }
     return found->second.get();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/data/tiled/Layer.h"
-#include "framework/data/tiled/TiledBase.h"
-#include "framework/data/tiled/Tileset.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "framework/data/tiled/Layer.h"
+#include "framework/data/tiled/TiledBase.h"
+#include "framework/data/tiled/Tileset.h"
 
 namespace Client::Framework::Tiled {
 

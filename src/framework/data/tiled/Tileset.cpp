@@ -1,8 +1,8 @@
 #include "framework/data/tiled/Tileset.h"
 
-#include "framework/core/format/StringFormat.h"
-
 #include <limits>
+
+#include "framework/core/format/StringFormat.h"
 
 namespace Client::Framework::Tiled {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/data/tiled/Property.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "framework/data/tiled/Property.h"
 
 namespace Client::Framework::Tiled {
 

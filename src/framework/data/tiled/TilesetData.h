@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/data/tiled/Tileset.h"
-
 #include <map>
 #include <string>
+
+#include "framework/data/tiled/Tileset.h"
 
 namespace Client::Game::Model::Tiled {
 

@@ -29,8 +29,8 @@ void ColorFadeTransition::OnFadeIn()
 
 void ColorFadeTransition::OnGUI()
 {
-    const Engine::RectF screen{0.0f, 0.0f, static_cast<float>(Engine::Screen::width()),
-        static_cast<float>(Engine::Screen::height())};
+    const Engine::RectF screen{
+        0.0f, 0.0f, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
     Engine::Gui::DrawTexture(screen, *colorTexture, Engine::Color{FadeColor[0], FadeColor[1], FadeColor[2], fadeAlpha});
     once = true;
 }

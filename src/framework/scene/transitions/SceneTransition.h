@@ -16,8 +16,8 @@ public:
     virtual void StartFadeIn(float time);
     virtual void StartFadeOut(float time);
     /// One frame of the fade.
-    virtual void OnFadeIn() {}
-    virtual void OnFadeOut() {}
+    virtual void OnFadeIn() { }
+    virtual void OnFadeOut() { }
 
     bool IsFading() const { return TargetTime != CurrentTime; }
 };

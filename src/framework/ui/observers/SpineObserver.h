@@ -33,11 +33,11 @@ public:
     void SetSkin(const std::string& skinName) { currentSkinName = skinName; }
     /// Keeps `onCompleted` when one is given.
     void Play(const std::string& animationTag, bool loopAnimation, std::function<void()> onCompleted = {});
-    void SetAnimationSpeed(float /*speed*/) {}
+    void SetAnimationSpeed(float /*speed*/) { }
 
 private:
-    void _UpdateSkin() {}
-    void _UpdateAttachSprite() {}
+    void _UpdateSkin() { }
+    void _UpdateAttachSprite() { }
 };
 
 } // namespace Client::Framework

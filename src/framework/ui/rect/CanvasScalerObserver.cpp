@@ -12,7 +12,10 @@ Engine::CanvasScaler* CanvasScalerObserver::canvasScaler()
     return _canvasScaler;
 }
 
-void CanvasScalerObserver::Awake() { Apply(Engine::Screen::width(), Engine::Screen::height()); }
+void CanvasScalerObserver::Awake()
+{
+    Apply(Engine::Screen::width(), Engine::Screen::height());
+}
 
 void CanvasScalerObserver::Apply(int screenWidth, int screenHeight)
 {

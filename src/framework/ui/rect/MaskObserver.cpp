@@ -21,7 +21,7 @@ void MaskObserver::SetRect(const Engine::RectF& value)
     const float w = 400.0f / value.width;
     const float h = 400.0f / value.height;
     raw->uvRect = Engine::RectF{0.5f - w / 2.0f - (w / 2.0f) * (value.x / 320.0f) / 2.0f,
-                                0.5f - h / 2.0f - (h / 2.0f) * (value.y / 320.0f) / 2.0f, w, h};
+        0.5f - h / 2.0f - (h / 2.0f) * (value.y / 320.0f) / 2.0f, w, h};
 }
 
 } // namespace Client::Framework

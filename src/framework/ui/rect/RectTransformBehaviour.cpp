@@ -13,13 +13,25 @@ Engine::RectTransform& RectTransformBehaviour::rectTransform()
     return *_rectTransform;
 }
 
-Engine::Vector2 RectTransformBehaviour::position() { return rectTransform().anchoredPosition; }
+Engine::Vector2 RectTransformBehaviour::position()
+{
+    return rectTransform().anchoredPosition;
+}
 
-void RectTransformBehaviour::SetPosition(const Engine::Vector2& value) { rectTransform().anchoredPosition = value; }
+void RectTransformBehaviour::SetPosition(const Engine::Vector2& value)
+{
+    rectTransform().anchoredPosition = value;
+}
 
-Engine::Vector2 RectTransformBehaviour::size() { return rectTransform().sizeDelta; }
+Engine::Vector2 RectTransformBehaviour::size()
+{
+    return rectTransform().sizeDelta;
+}
 
-void RectTransformBehaviour::SetSize(const Engine::Vector2& value) { rectTransform().sizeDelta = value; }
+void RectTransformBehaviour::SetSize(const Engine::Vector2& value)
+{
+    rectTransform().sizeDelta = value;
+}
 
 void RectTransformBehaviour::SetScale(const Engine::Vector3& value)
 {

@@ -33,8 +33,8 @@ public:
     /// The base step: drift the target towards the runner's height and the
     /// camera towards `targetPosition`.
     virtual void OnUpdate();
-    virtual void OnDestroy() {}
-    virtual void SetType(int /*type*/) {}
+    virtual void OnDestroy() { }
+    virtual void SetType(int /*type*/) { }
 
 protected:
     /// The runner's vertical velocity (0 when the node carries no runner).

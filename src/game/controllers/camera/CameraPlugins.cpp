@@ -40,9 +40,9 @@ void NormalCameraPlugin::OnUpdate()
     const float e = dt * (2.0f - targetObjectTransform->position().z) * 0.8f;
     const Engine::Vector3 drift(0.0f, c, e);
     targetObjectTransform->localPosition += drift;
-    const Engine::Vector3 s =
-        (DefaultTargetPosition + targetObjectTransform->localPosition - cameraTransform->localPosition) * 0.8f *
-        moveSpeed * dt;
+    const Engine::Vector3 s
+        = (DefaultTargetPosition + targetObjectTransform->localPosition - cameraTransform->localPosition) * 0.8f
+        * moveSpeed * dt;
     cameraTransform->localPosition += s + drift;
     _LookAtTarget();
 }
@@ -78,8 +78,8 @@ void FailedCameraPlugin::OnUpdate()
     const float dt = Engine::Time::deltaTime();
     const Engine::Vector3 p = playerTransform->position();
     const float y = p.y < 0.0f ? 2.0f * p.y : p.y;
-    cameraTransform->localPosition +=
-        (TargetOffsetPosition + Engine::Vector3(p.x, y, p.z) - cameraTransform->localPosition) * 3.0f * dt;
+    cameraTransform->localPosition
+        += (TargetOffsetPosition + Engine::Vector3(p.x, y, p.z) - cameraTransform->localPosition) * 3.0f * dt;
     targetObjectTransform->SetPosition(Engine::Vector3(p.x, start_y, p.z));
     _LookAtTarget();
 }
@@ -100,9 +100,9 @@ void LargeJumpCameraPlugin::OnUpdate()
     const Engine::Vector3 t(0.0f, dt * (playerTransform->localPosition.y - targetObjectTransform->position().y) * 1.5f,
         dt * (playerTransform->localPosition.z - targetObjectTransform->position().z) * 1.5f);
     targetObjectTransform->localPosition += t;
-    const Engine::Vector3 s =
-        (DefaultTargetPosition + targetObjectTransform->localPosition - cameraTransform->localPosition) * 1.5f *
-        moveSpeed * dt;
+    const Engine::Vector3 s
+        = (DefaultTargetPosition + targetObjectTransform->localPosition - cameraTransform->localPosition) * 1.5f
+        * moveSpeed * dt;
     if (glm::length2(s) > dt * dt) {
         cameraTransform->localPosition += s + t;
     }

@@ -11,7 +11,7 @@ public:
     static constexpr Engine::Vector3 DefaultPosition{0.0f, 3.0f, -10.0f};
 
     void OnInitialize(Engine::Camera* cameraComponent) override;
-    void OnUpdate() override {}
+    void OnUpdate() override { }
 };
 
 /// The smoothed follow shot while running.
@@ -65,7 +65,7 @@ public:
     Engine::Vector3 cameraPosition{0.0f};
     float zoomSize = 0.0f;
 
-    void OnUpdate() override {}
+    void OnUpdate() override { }
 };
 
 } // namespace Client::Game

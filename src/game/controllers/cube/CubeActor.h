@@ -36,13 +36,9 @@ public:
     static constexpr float OffsetY = 9.0f;
 
     // The registered name of a state: the member's name.
-    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(
-        CUBERUN_ENUM_NAME(State, CubeNone),
-        CUBERUN_ENUM_NAME(State, CubeInit),
-        CUBERUN_ENUM_NAME(State, CubeIdle),
-        CUBERUN_ENUM_NAME(State, CubeMove),
-        CUBERUN_ENUM_NAME(State, CubeFallDelete),
-        CUBERUN_ENUM_NAME(State, CubeMoveDelete));
+    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(CUBERUN_ENUM_NAME(State, CubeNone),
+        CUBERUN_ENUM_NAME(State, CubeInit), CUBERUN_ENUM_NAME(State, CubeIdle), CUBERUN_ENUM_NAME(State, CubeMove),
+        CUBERUN_ENUM_NAME(State, CubeFallDelete), CUBERUN_ENUM_NAME(State, CubeMoveDelete));
     static std::string_view StateName(State state) { return StateNames.Name(state); }
 
     using Framework::Base3DActor::Initialize;

@@ -62,26 +62,17 @@ public:
     static constexpr float PushedBackZ = -1.4f;
     static constexpr float FallenY = -5.0f;
 
-    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(
-        CUBERUN_ENUM_NAME(State, PlayerNone),
-        CUBERUN_ENUM_NAME(State, PlayerInit),
-        CUBERUN_ENUM_NAME(State, PlayerRun),
-        CUBERUN_ENUM_NAME(State, PlayerJump),
-        CUBERUN_ENUM_NAME(State, PlayerDoubleJump),
-        CUBERUN_ENUM_NAME(State, PlayerLanding),
-        CUBERUN_ENUM_NAME(State, PlayerFall),
-        CUBERUN_ENUM_NAME(State, PlayerClear),
+    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(CUBERUN_ENUM_NAME(State, PlayerNone),
+        CUBERUN_ENUM_NAME(State, PlayerInit), CUBERUN_ENUM_NAME(State, PlayerRun), CUBERUN_ENUM_NAME(State, PlayerJump),
+        CUBERUN_ENUM_NAME(State, PlayerDoubleJump), CUBERUN_ENUM_NAME(State, PlayerLanding),
+        CUBERUN_ENUM_NAME(State, PlayerFall), CUBERUN_ENUM_NAME(State, PlayerClear),
         CUBERUN_ENUM_NAME(State, PlayerLargeJump));
     static std::string_view StateName(State state) { return StateNames.Name(state); }
     static constexpr auto AnimationNames = Framework::Core::EnumNames<AnimationTrigger>::Of(
-        CUBERUN_ENUM_NAME(AnimationTrigger, idle),
-        CUBERUN_ENUM_NAME(AnimationTrigger, run),
-        CUBERUN_ENUM_NAME(AnimationTrigger, jump),
-        CUBERUN_ENUM_NAME(AnimationTrigger, dubbleJump),
-        CUBERUN_ENUM_NAME(AnimationTrigger, landing),
-        CUBERUN_ENUM_NAME(AnimationTrigger, fall),
-        CUBERUN_ENUM_NAME(AnimationTrigger, clear),
-        CUBERUN_ENUM_NAME(AnimationTrigger, largeJump));
+        CUBERUN_ENUM_NAME(AnimationTrigger, idle), CUBERUN_ENUM_NAME(AnimationTrigger, run),
+        CUBERUN_ENUM_NAME(AnimationTrigger, jump), CUBERUN_ENUM_NAME(AnimationTrigger, dubbleJump),
+        CUBERUN_ENUM_NAME(AnimationTrigger, landing), CUBERUN_ENUM_NAME(AnimationTrigger, fall),
+        CUBERUN_ENUM_NAME(AnimationTrigger, clear), CUBERUN_ENUM_NAME(AnimationTrigger, largeJump));
     static std::string_view AnimationName(AnimationTrigger trigger) { return AnimationNames.Name(trigger); }
     // Registers the eight runner states with the scene's state registry under
     // their names.

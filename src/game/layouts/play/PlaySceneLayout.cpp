@@ -9,15 +9,18 @@
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudLayout.h"
 #include "game/layouts/menu/MenuLayout.h"
+#include "game/layouts/play/SpaceKeyTouch.h"
 #include "game/layouts/world/BackgroundBuilder.h"
 #include "game/layouts/world/CubeTemplateBuilder.h"
 #include "game/layouts/world/RunnerModelBuilder.h"
-#include "game/layouts/play/SpaceKeyTouch.h"
 #include "game/scene/play/GameScene.h"
 
 namespace Client::Game {
 
-const Engine::Template* PlaySceneLayout::CubeTemplate() { return CubeTemplateBuilder::Register(); }
+const Engine::Template* PlaySceneLayout::CubeTemplate()
+{
+    return CubeTemplateBuilder::Register();
+}
 
 GameScene& PlaySceneLayout::Build()
 {

@@ -35,10 +35,10 @@ const std::shared_ptr<const Engine::Mesh>& _MeshOf(const RunnerModelBuilder::Par
                 static_cast<float>(cell.width) / WorldArt::RunnerWidth,
                 static_cast<float>(cell.height) / WorldArt::RunnerHeight};
         }
-        found
-            = meshes
-                  .emplace(key, std::make_shared<const Engine::Mesh>(Engine::Mesh::Box(shape.size, faces, shape.center)))
-                  .first;
+        found = meshes
+                    .emplace(
+                        key, std::make_shared<const Engine::Mesh>(Engine::Mesh::Box(shape.size, faces, shape.center)))
+                    .first;
     }
     return found->second;
 }

@@ -87,7 +87,10 @@ void GameScene::OnTouched(int select)
     }
 }
 
-void GameScene::OnClickMenu(int /*select*/) { LoadScene("StageSelectScene"); }
+void GameScene::OnClickMenu(int /*select*/)
+{
+    LoadScene("StageSelectScene");
+}
 
 void GameScene::ChangeState(State state, const std::any& param)
 {
@@ -98,7 +101,10 @@ void GameScene::ChangeState(State state, const std::any& param)
     }
 }
 
-GameScene::State GameScene::currentState() const { return current; }
+GameScene::State GameScene::currentState() const
+{
+    return current;
+}
 
 void GameScene::ChangeCamera(CameraType type)
 {
@@ -119,7 +125,10 @@ void GameScene::StepRunner()
     }
 }
 
-void GameScene::StepRoad(bool isGoaled) { CubeController::Instance().OnUpdate(isGoaled); }
+void GameScene::StepRoad(bool isGoaled)
+{
+    CubeController::Instance().OnUpdate(isGoaled);
+}
 
 void GameScene::StepCamera()
 {
@@ -137,8 +146,8 @@ void GameScene::StepRunnerRoadCamera(bool isGoaled)
 
 void GameScene::OnStageLoadFailed(const std::string& reason)
 {
-    Engine::Log::Error("GameScene: stage " + std::to_string(StageInfo::Instance().GetCurrentStage()) +
-        " cannot be played (" + reason + ")");
+    Engine::Log::Error("GameScene: stage " + std::to_string(StageInfo::Instance().GetCurrentStage())
+        + " cannot be played (" + reason + ")");
     if (Engine::SceneRegistry::Has("StageSelectScene")) {
         LoadScene("StageSelectScene");
         return;

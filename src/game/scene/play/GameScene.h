@@ -44,23 +44,14 @@ public:
     };
     enum class Touch : std::int32_t { None = 0, Screen = 1 };
 
-    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(
-        CUBERUN_ENUM_NAME(State, Init),
-        CUBERUN_ENUM_NAME(State, Start),
-        CUBERUN_ENUM_NAME(State, Idle),
-        CUBERUN_ENUM_NAME(State, Clear),
-        CUBERUN_ENUM_NAME(State, Failed),
-        CUBERUN_ENUM_NAME(State, Result),
-        CUBERUN_ENUM_NAME(State, Load),
-        CUBERUN_ENUM_NAME(State, Slow),
-        CUBERUN_ENUM_NAME(State, SeamlessStart),
-        CUBERUN_ENUM_NAME(State, Pause));
-    static constexpr auto CameraNames = Framework::Core::EnumNames<CameraType>::Of(
-        CUBERUN_ENUM_NAME(CameraType, StartCameraPlugin),
-        CUBERUN_ENUM_NAME(CameraType, NormalCameraPlugin),
-        CUBERUN_ENUM_NAME(CameraType, FailedCameraPlugin),
-        CUBERUN_ENUM_NAME(CameraType, ClearCameraPlugin),
-        CUBERUN_ENUM_NAME(CameraType, LargeJumpCameraPlugin));
+    static constexpr auto StateNames = Framework::Core::EnumNames<State>::Of(CUBERUN_ENUM_NAME(State, Init),
+        CUBERUN_ENUM_NAME(State, Start), CUBERUN_ENUM_NAME(State, Idle), CUBERUN_ENUM_NAME(State, Clear),
+        CUBERUN_ENUM_NAME(State, Failed), CUBERUN_ENUM_NAME(State, Result), CUBERUN_ENUM_NAME(State, Load),
+        CUBERUN_ENUM_NAME(State, Slow), CUBERUN_ENUM_NAME(State, SeamlessStart), CUBERUN_ENUM_NAME(State, Pause));
+    static constexpr auto CameraNames
+        = Framework::Core::EnumNames<CameraType>::Of(CUBERUN_ENUM_NAME(CameraType, StartCameraPlugin),
+            CUBERUN_ENUM_NAME(CameraType, NormalCameraPlugin), CUBERUN_ENUM_NAME(CameraType, FailedCameraPlugin),
+            CUBERUN_ENUM_NAME(CameraType, ClearCameraPlugin), CUBERUN_ENUM_NAME(CameraType, LargeJumpCameraPlugin));
     static std::string StateName(State state) { return std::string(StateNames.Name(state)); }
     /// Plays this map text instead of the stages' own maps (a map file given
     /// on the command line); empty: the stage maps.

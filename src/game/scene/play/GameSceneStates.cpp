@@ -25,7 +25,10 @@ namespace {
 using Model::StageInfo;
 using Telop = TelopContainer::Telop;
 
-std::string _StageTelopText() { return "Stage" + std::to_string(StageInfo::Instance().GetCurrentStage()); }
+std::string _StageTelopText()
+{
+    return "Stage" + std::to_string(StageInfo::Instance().GetCurrentStage());
+}
 
 void _PlayTelop(GameScene& scene, Telop telop, std::function<void()> onCompleted, const std::string& text = "")
 {
@@ -38,8 +41,7 @@ void _PlayTelop(GameScene& scene, Telop telop, std::function<void()> onCompleted
 
 /// Runs `action` on the scene's state machine only while the scene lives:
 /// ads and loads call back frames later.
-template <typename Action>
-auto _WhileAlive(GameScene& scene, Action action)
+template <typename Action> auto _WhileAlive(GameScene& scene, Action action)
 {
     Engine::Ref<GameScene> self(&scene);
     return [self, action](auto&&... args) {
@@ -71,11 +73,12 @@ void SceneInit::OnStart(const std::any& /*param*/)
         music.PlayBGM("548", false);
         CubeController& road = CubeController::Instance();
         road.Initialize();
-        GameScene::LoadStageMap(_WhileAlive(scene, [](GameScene& loaded) {
-            _PlaceRunner(loaded);
-            Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
-            loaded.ChangeState(GameScene::State::Start);
-        }),
+        GameScene::LoadStageMap(_WhileAlive(scene,
+                                    [](GameScene& loaded) {
+                                        _PlaceRunner(loaded);
+                                        Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+                                        loaded.ChangeState(GameScene::State::Start);
+                                    }),
             true);
     }));
 }
@@ -93,7 +96,10 @@ void SceneStart::OnStart(const std::any& /*param*/)
         _WhileAlive(*entity, [](GameScene& scene) { scene.ChangeState(GameScene::State::Idle); }), _StageTelopText());
 }
 
-void SceneStart::OnUpdate() { entity->StepRunnerRoadCamera(false); }
+void SceneStart::OnUpdate()
+{
+    entity->StepRunnerRoadCamera(false);
+}
 
 void SceneStart::OnTouched(int type, int /*value*/)
 {
@@ -104,7 +110,10 @@ void SceneStart::OnTouched(int type, int /*value*/)
 
 // --- Idle --------------------------------------------------------------------
 
-void SceneIdle::OnStart(const std::any& /*param*/) { entity->ChangeCamera(GameScene::CameraType::NormalCameraPlugin); }
+void SceneIdle::OnStart(const std::any& /*param*/)
+{
+    entity->ChangeCamera(GameScene::CameraType::NormalCameraPlugin);
+}
 
 void SceneIdle::OnUpdate()
 {
@@ -112,9 +121,9 @@ void SceneIdle::OnUpdate()
     // A failure in the same frame as the goal wins.
     if (entity->player && entity->player->currentState == PlayerActor::State::PlayerFall) {
         const Engine::Vector3 at = entity->player->transform().position();
-        Engine::Log::Info(std::string("Runner failed: ") + (at.z <= PlayerActor::PushedBackZ ? "pushed back" : "fell") +
-            " at road position " + std::to_string(CubeController::Instance().currentPosition) + ", runner at (" +
-            std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
+        Engine::Log::Info(std::string("Runner failed: ") + (at.z <= PlayerActor::PushedBackZ ? "pushed back" : "fell")
+            + " at road position " + std::to_string(CubeController::Instance().currentPosition) + ", runner at ("
+            + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
         entity->ChangeState(GameScene::State::Failed);
     } else if (CubeController::Instance().IsGoal()) {
         entity->ChangeState(GameScene::State::Clear);
@@ -320,12 +329,11 @@ void SceneFailed::OnRetry()
         return;
     }
     onTouched = true;
-    Framework::Ads::ShowReward(
-        _WhileAlive(*entity, [](GameScene& scene, bool rewarded) {
-            if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
-                state->_OnMovieFinished(rewarded);
-            }
-        }));
+    Framework::Ads::ShowReward(_WhileAlive(*entity, [](GameScene& scene, bool rewarded) {
+        if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
+            state->_OnMovieFinished(rewarded);
+        }
+    }));
 }
 
 void SceneFailed::_OnMovieFinished(bool rewarded)
@@ -337,14 +345,15 @@ void SceneFailed::_OnMovieFinished(bool rewarded)
     CubeController& road = CubeController::Instance();
     road.DestroyAllCube();
     road.DestroyCubeRoad();
-    GameScene::LoadStageMap(_WhileAlive(*entity, [](GameScene& scene) {
-        _PlaceRunner(scene);
-        if (scene.cameraController) {
-            scene.cameraController->SetCameraPosition();
-        }
-        Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
-        scene.ChangeState(GameScene::State::Start);
-    }),
+    GameScene::LoadStageMap(_WhileAlive(*entity,
+                                [](GameScene& scene) {
+                                    _PlaceRunner(scene);
+                                    if (scene.cameraController) {
+                                        scene.cameraController->SetCameraPosition();
+                                    }
+                                    Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+                                    scene.ChangeState(GameScene::State::Start);
+                                }),
         true);
     Engine::Log::Info("movie success");
 }
@@ -373,8 +382,12 @@ void SceneResult::OnStart(const std::any& param)
     panel->onClick = [cleared](ResultContainer::Result choice) {
         StageInfo& stages = StageInfo::Instance();
         switch (choice) {
-        case ResultContainer::Result::Retry: GameScene::LoadScene("GameScene"); break;
-        case ResultContainer::Result::ToStageSelect: GameScene::LoadScene("StageSelectScene"); break;
+        case ResultContainer::Result::Retry:
+            GameScene::LoadScene("GameScene");
+            break;
+        case ResultContainer::Result::ToStageSelect:
+            GameScene::LoadScene("StageSelectScene");
+            break;
         case ResultContainer::Result::Play:
             if (cleared) {
                 const int next = stages.GetCurrentStage() + 1;
