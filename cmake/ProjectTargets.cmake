@@ -59,12 +59,13 @@ function(cuberun_bench name)
   target_compile_definitions(${name} PRIVATE CUBERUN_RESOURCE_DIR="${CUBERUN_RESOURCE_DIR}")
 endfunction()
 
-# Adds every listed sub-folder that exists. Modules are built by different
-# people at different times; a folder that has not landed yet is skipped.
+# Adds every listed sub-folder. A listed folder without a CMakeLists.txt is
+# an error: a misspelt or deleted module must not vanish from the build.
 macro(cuberun_subdirectories)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "cuberun_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endmacro()
