@@ -26,12 +26,4 @@ void Component::StopAllTasks()
     owner->world().tasks().StopAll(this);
 }
 
-void Component::_NoteUnused(Hook hook)
-{
-    unusedHooks |= static_cast<std::uint8_t>(hook);
-    if (owner != nullptr) {
-        owner->_ForgetHooks();
-    }
-}
-
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -38,33 +39,49 @@ public:
     /// The per-frame hooks, as bits of a mask.
     enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2, OnGUI = 4, OnPostRender = 8 };
 
+    /// The hooks that class T (or a class between it and `Component`)
+    /// declares, worked out by the compiler: most components use one hook or
+    /// none, and the passes skip the rest. A derived hook that calls its
+    /// base's hook still counts, because the derived class declares it.
+    template <typename T> static constexpr std::uint8_t HooksDeclaredBy()
+    {
+        std::uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+            mask |= static_cast<std::uint8_t>(Hook::Update);
+        }
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+            mask |= static_cast<std::uint8_t>(Hook::LateUpdate);
+        }
+        if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) {
+            mask |= static_cast<std::uint8_t>(Hook::OnGUI);
+        }
+        if constexpr (!std::is_same_v<decltype(&T::OnPostRender), void (Component::*)()>) {
+            mask |= static_cast<std::uint8_t>(Hook::OnPostRender);
+        }
+        return mask;
+    }
+
     // --- engine hooks ----------------------------------------------------
-    // The base versions of the per-frame hooks note that the class left
-    // them alone, so the world stops calling them: most components use one
-    // hook or none, and four passes over every component add up. An
-    // override therefore never calls these base versions.
     virtual void Awake() { }
     virtual void Start() { }
-    virtual void Update() { _NoteUnused(Hook::Update); }
-    virtual void LateUpdate() { _NoteUnused(Hook::LateUpdate); }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
     /// The immediate-mode interface pass, after the scene was drawn.
-    virtual void OnGUI() { _NoteUnused(Hook::OnGUI); }
-    virtual void OnPostRender() { _NoteUnused(Hook::OnPostRender); }
+    virtual void OnGUI() { }
+    virtual void OnPostRender() { }
     virtual void OnApplicationPause(bool /*paused*/) { }
     virtual void OnDestroy() { }
 
-    /// False once the base version of `hook` ran for this component.
-    bool UsesHook(Hook hook) const { return (unusedHooks & static_cast<std::uint8_t>(hook)) == 0; }
+    /// Whether the component's class declares `hook`.
+    bool UsesHook(Hook hook) const { return (usedHooks & static_cast<std::uint8_t>(hook)) != 0; }
 
 private:
     friend class GameObject;
     friend class World;
-    void _NoteUnused(Hook hook);
-
     GameObject* owner = nullptr;
     bool started = false;
     bool destroyRequested = false;
-    std::uint8_t unusedHooks = 0;
+    std::uint8_t usedHooks = 0;
 };
 
 } // namespace Engine

@@ -41,10 +41,11 @@ void GameObject::SetActive(bool value)
     }
 }
 
-void GameObject::_Attach(std::unique_ptr<Component> component)
+void GameObject::_Attach(std::unique_ptr<Component> component, std::uint8_t hooks)
 {
     Component& ref = *component;
     ref.owner = this;
+    ref.usedHooks = hooks;
     components.push_back(std::move(component));
     _ForgetLookups();
     _ForgetHooks();
@@ -57,7 +58,7 @@ void GameObject::_WorkOutHooks()
 {
     std::uint8_t wanted = 0;
     for (const auto& c : components) {
-        wanted |= static_cast<std::uint8_t>(~c->unusedHooks);
+        wanted |= c->usedHooks;
         if (!c->started) {
             wanted |= static_cast<std::uint8_t>(Component::Hook::Update);
         }

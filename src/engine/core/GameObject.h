@@ -48,7 +48,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        _Attach(std::move(component));
+        _Attach(std::move(component), Component::HooksDeclaredBy<T>());
         return ref;
     }
 
@@ -98,7 +98,7 @@ private:
     friend class Component;
     friend class World;
     friend class Transform;
-    void _Attach(std::unique_ptr<Component> component);
+    void _Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     void _OnParentChanged();
     bool _WorkOutActive() const;
     /// Forgets the kept `GetComponent` answers; called whenever the list of

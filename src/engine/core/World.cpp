@@ -13,7 +13,12 @@ namespace Engine {
 
 namespace {
 
-World* currentWorld = nullptr;
+/// The worlds alive, oldest first; the last is the current one.
+std::vector<World*>& _LiveWorlds()
+{
+    static std::vector<World*> worlds;
+    return worlds;
+}
 
 std::vector<std::function<void()>>& _FrameStartHooks()
 {
@@ -25,14 +30,19 @@ std::vector<std::function<void()>>& _FrameStartHooks()
 
 World::World()
     : taskRunner(std::make_unique<TaskRunner>())
-    , previous(currentWorld)
 {
-    currentWorld = this;
+    _LiveWorlds().push_back(this);
     Input::Reset();
 }
 
 World::~World()
 {
+    // Current while its objects and state go, whatever world is newer, so
+    // what they do on the way out reaches their own world; then out of the
+    // list for good.
+    auto& worlds = _LiveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+    worlds.push_back(this);
     tearingDown = true;
     // Tasks first: their frames may hold pointers into components.
     taskRunner->Clear();
@@ -42,21 +52,22 @@ World::~World()
         }
     }
     objects.clear();
-    currentWorld = previous;
+    states.clear();
+    worlds.pop_back();
 }
 
 World& World::Current()
 {
-    if (!currentWorld) {
+    if (_LiveWorlds().empty()) {
         Log::Error("No world exists: create an Engine::World before using the engine");
         std::abort();
     }
-    return *currentWorld;
+    return *_LiveWorlds().back();
 }
 
 bool World::HasCurrent()
 {
-    return currentWorld != nullptr;
+    return !_LiveWorlds().empty();
 }
 
 void World::AddFrameStartHook(std::function<void()> hook)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,10 +15,13 @@ namespace Engine {
 
 class TaskRunner;
 
-/// One game world: its objects, the loaded scene, the game clock and the
-/// tasks. Exactly one world is current at a time (`World::Current()`);
-/// creating a world makes it current, so a test fixture that makes a fresh
-/// world gets a fresh game, singletons included.
+/// One game world: its objects, the loaded scene, the game clock, the tasks
+/// and the game's state. Exactly one world is current at a time
+/// (`World::Current()`): the newest world still alive. Creating a world
+/// makes it current and destroying it gives the place back to the newest
+/// one left, in whatever order worlds end, so replacing a world in place
+/// leaves the new one current. A test fixture that makes a fresh world gets
+/// a fresh game: singletons and every piece of `State` included.
 ///
 /// A frame (`Step`) runs, in order: the frame-start hooks (input snapshot,
 /// network polling), `Start` and `Update` of every active component, the
@@ -33,6 +37,32 @@ public:
 
     static World& Current();
     static bool HasCurrent();
+
+    // --- state -----------------------------------------------------------
+    /// The world's one T, made with its default constructor on first use
+    /// and destroyed with the world, after its objects. This is where state
+    /// lives that would otherwise be a mutable static: options of the run,
+    /// service caches, the bookkeeping of a game layer.
+    template <typename T> T& State()
+    {
+        if (T* found = FindState<T>()) {
+            return *found;
+        }
+        auto holder = std::make_unique<_StateHolder<T>>();
+        T& value = holder->value;
+        states.push_back(_StateEntry{&typeid(T), std::move(holder)});
+        return value;
+    }
+    /// The world's T if it was made, or null.
+    template <typename T> T* FindState() const
+    {
+        for (const _StateEntry& entry : states) {
+            if (entry.type == &typeid(T)) {
+                return &static_cast<_StateHolder<T>*>(entry.holder.get())->value;
+            }
+        }
+        return nullptr;
+    }
 
     // --- objects -------------------------------------------------------
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -120,6 +150,17 @@ public:
     Clock& clock() { return gameClock; }
 
 private:
+    struct _StateBase {
+        virtual ~_StateBase() = default;
+    };
+    template <typename T> struct _StateHolder final : _StateBase {
+        T value{};
+    };
+    struct _StateEntry {
+        const std::type_info* type;
+        std::unique_ptr<_StateBase> holder;
+    };
+
     friend class GameObject;
     void _RequestDestroy(GameObject& object);
     void _RequestDestroy(Component& component);
@@ -131,6 +172,9 @@ private:
     /// with a `kind`, only on those whose class uses that hook.
     void _ForEachComponent(std::optional<Component::Hook> kind, Hook&& hook);
 
+    /// Declared first, so it is destroyed last: objects going away may still
+    /// reach the state.
+    std::vector<_StateEntry> states;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Ref<GameObject>> pendingDestroy;
     std::vector<Ref<Component>> pendingComponentDestroy;
@@ -141,7 +185,6 @@ private:
     Clock gameClock;
     std::unique_ptr<TaskRunner> taskRunner;
     std::function<void()> renderHook;
-    World* previous = nullptr;
     bool inFrame = false;
     std::uint64_t activations = 0;
     bool tearingDown = false;

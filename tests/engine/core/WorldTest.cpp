@@ -254,3 +254,114 @@ TEST(World, FreshWorldStartsEmpty)
 }
 
 } // namespace
+
+namespace {
+
+/// A base behaviour whose own per-frame step counts frames.
+class CountingBase : public Engine::Component {
+public:
+    void Update() override { ++baseUpdates; }
+    int baseUpdates = 0;
+};
+
+/// Adds to the base's step and calls it, as derived behaviours do.
+class CallsItsBase final : public CountingBase {
+public:
+    void Update() override
+    {
+        CountingBase::Update();
+        ++ownUpdates;
+    }
+    int ownUpdates = 0;
+};
+
+/// Declares no hook of its own, but inherits one that counts.
+class InheritsTheStep final : public CountingBase { };
+
+/// Something a game keeps per world instead of in a static.
+struct RunOptions {
+    int stage = 1;
+    std::vector<std::string> notes;
+};
+
+} // namespace
+
+// A derived step that calls its base's step, and a class that only inherits
+// a step, both run every frame: the passes decide which hooks a class uses
+// from its declarations, not from a call to a base version.
+TEST(World, AStepDeclaredAnywhereBelowTheComponentRunsEveryFrame)
+{
+    World world;
+    GameObject& object = GameObject::Create("object");
+    auto& derived = object.AddComponent<CallsItsBase>();
+    auto& inherited = object.AddComponent<InheritsTheStep>();
+    world.StepFrames(10);
+    EXPECT_EQ(derived.ownUpdates, 10);
+    EXPECT_EQ(derived.baseUpdates, 10);
+    EXPECT_EQ(inherited.baseUpdates, 10);
+    EXPECT_TRUE(derived.UsesHook(Engine::Component::Hook::Update));
+    EXPECT_FALSE(derived.UsesHook(Engine::Component::Hook::LateUpdate));
+    static_assert(Engine::Component::HooksDeclaredBy<Engine::Component>() == 0);
+}
+
+// Worlds end in any order; the current one is always the newest still alive,
+// so a fixture that replaces its world in place ends up with the new one.
+TEST(World, TheCurrentWorldIsTheNewestAliveWhateverOrderWorldsEnd)
+{
+    auto world = std::make_unique<World>();
+    World* first = world.get();
+    EXPECT_EQ(&World::Current(), first);
+    world = std::make_unique<World>(); // the new one is made before the old one goes
+    EXPECT_NE(world.get(), first);
+    EXPECT_EQ(&World::Current(), world.get());
+
+    {
+        World inner;
+        EXPECT_EQ(&World::Current(), &inner);
+    }
+    EXPECT_EQ(&World::Current(), world.get());
+    world.reset();
+    EXPECT_FALSE(World::HasCurrent());
+}
+
+// An object going away with its world reaches its own world, even when a
+// newer world is current.
+TEST(World, AnOlderWorldIsCurrentWhileItsObjectsGo)
+{
+    class SeesItsWorld final : public Engine::Component {
+    public:
+        explicit SeesItsWorld(bool* sawOwn)
+            : sawOwnWorld(sawOwn)
+        {
+        }
+        void OnDestroy() override { *sawOwnWorld = &World::Current() == &gameObject().world(); }
+
+    private:
+        bool* sawOwnWorld;
+    };
+    bool sawOwn = false;
+    auto older = std::make_unique<World>();
+    GameObject::Create("keeper").AddComponent<SeesItsWorld>(&sawOwn);
+    World newer;
+    older.reset();
+    EXPECT_TRUE(sawOwn);
+    EXPECT_EQ(&World::Current(), &newer);
+}
+
+// State made on first use belongs to its world: the same object for the
+// world's life, and a fresh one in a fresh world.
+TEST(World, StateIsOnePerWorldAndFreshInAFreshWorld)
+{
+    {
+        World world;
+        EXPECT_EQ(world.FindState<RunOptions>(), nullptr);
+        RunOptions& options = world.State<RunOptions>();
+        options.stage = 42;
+        options.notes.emplace_back("kept");
+        EXPECT_EQ(&world.State<RunOptions>(), &options);
+        EXPECT_EQ(world.FindState<RunOptions>(), &options);
+    }
+    World fresh;
+    EXPECT_EQ(fresh.State<RunOptions>().stage, 1);
+    EXPECT_TRUE(fresh.State<RunOptions>().notes.empty());
+}
