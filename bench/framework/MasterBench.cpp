@@ -51,7 +51,6 @@ public:
     }
     ~BenchProcess()
     {
-        Heap::ResetForTests();
         Engine::PlayerPrefs::Close();
         Engine::SecurePrefs::ClearKeys();
         PlayerPrefsEx::ResetForTests();
@@ -66,7 +65,6 @@ public:
     /// The start-up's master-data phase in a fresh world, frame by frame.
     static void Boot()
     {
-        Heap::ResetForTests();
         Engine::World world;
         bool finished = false;
         MasterManager& manager = MasterManager::Instance();
@@ -171,7 +169,6 @@ void BM_GetTextCachedKey(benchmark::State& state)
     Engine::World world;
     BenchProcess::Boot();
     // Boot made its own world; register the tables again in this one.
-    Heap::ResetForTests();
     MasterManager& manager = MasterManager::Instance();
     manager.Initialize();
     bool rooted = false;
@@ -194,7 +191,6 @@ void BM_GetTextCachedKeyWithArguments(benchmark::State& state)
 {
     BenchProcess process;
     Engine::World world;
-    Heap::ResetForTests();
     MasterManager& manager = MasterManager::Instance();
     manager.CreateHeap("LocalizationMaster", PackagedText("LocalizationMaster"), manager.gameMasterNamespace);
     LocalizeManager& localize = LocalizeManager::Instance();

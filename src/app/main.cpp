@@ -12,8 +12,8 @@
 #include "engine/app/Application.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/layouts/GameScenes.h"
+#include "game/model/LaunchOptions.h"
 #include "game/scene/GameStartup.h"
-#include "game/scene/play/GameScene.h"
 
 #ifndef CUBERUN_DEFAULT_RESOURCES
 #define CUBERUN_DEFAULT_RESOURCES "resources"
@@ -83,8 +83,9 @@ int main(int argc, char** argv)
     }
     if (autoplay) {
         using Client::Game::AutoplaySession;
+        Client::Game::Model::LaunchOptions launch;
         std::string error;
-        if (!stages.empty() && !AutoplaySession::ParseStages(stages, error)) {
+        if (!stages.empty() && !AutoplaySession::ParseStages(stages, launch, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 105;
         }
@@ -96,10 +97,10 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "--map: %s cannot be read\n", mapFile.c_str());
                 return 105;
             }
-            Client::Game::GameScene::mapOverride = text.str();
-            AutoplaySession::lastStage = AutoplaySession::firstStage;
+            launch.mapText = text.str();
+            launch.lastStage = launch.firstStage;
         }
-        AutoplaySession::Install();
+        AutoplaySession::Install(launch);
     }
 
     Engine::Application app(options);

@@ -80,10 +80,12 @@ void _Close()
 
 void _Frame()
 {
-    if (!World::HasCurrent()) {
+    // A world that never touched the network has nothing to run.
+    AdNetworkState* state = World::HasCurrent() ? World::Current().FindState<AdNetworkState>() : nullptr;
+    if (!state) {
         return;
     }
-    AdNetworkState& s = AdNetworkState::Get();
+    AdNetworkState& s = *state;
     const double now = _Now();
 
     // Deliver what is due, in order; an event may post more.
@@ -130,8 +132,7 @@ void _Frame()
 
 AdNetworkState& AdNetworkState::Get()
 {
-    static AdNetworkState state;
-    return state;
+    return World::Current().State<AdNetworkState>();
 }
 
 AdNetwork::Config AdNetwork::ConfigFromSettings()
@@ -179,11 +180,13 @@ AdNetwork::Config& AdNetwork::config()
 
 void AdNetwork::_EnsureRunning()
 {
-    AdNetworkState& s = AdNetworkState::Get();
-    if (!s.hookInstalled) {
-        s.hookInstalled = true;
+    // The hook is the process's and serves whichever world is current; it
+    // is installed once, whatever the number of worlds.
+    static const bool hooked = [] {
         World::AddFrameStartHook(&_Frame);
-    }
+        return true;
+    }();
+    (void)hooked;
 }
 
 void AdNetwork::Initialize(Callback<void(const std::vector<AdapterStatus>&)> onComplete)
@@ -263,15 +266,6 @@ float AdNetwork::videoSecondsLeft()
         return 0.0f;
     }
     return std::max(0.0f, s.config.videoSeconds - static_cast<float>(_Now() - s.shownAt));
-}
-
-void AdNetwork::ResetForTests()
-{
-    AdNetworkState& s = AdNetworkState::Get();
-    const bool hook = s.hookInstalled;
-    Input::Release(AdNetworkState::CaptureId);
-    s = AdNetworkState{};
-    s.hookInstalled = hook;
 }
 
 void AdNetwork::Post(float delaySeconds, std::function<void()> event)

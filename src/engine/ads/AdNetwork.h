@@ -79,9 +79,6 @@ public:
     /// Design pixels per density-independent unit of this simulated device.
     static constexpr float DeviceScale = 2.0f;
 
-    /// Forgets everything (a fresh world in tests).
-    static void ResetForTests();
-
     // --- used by the ad objects ------------------------------------------
     /// Runs `event` at the start of the first frame at least `delaySeconds`
     /// of real time from now.

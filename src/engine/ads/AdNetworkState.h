@@ -13,7 +13,8 @@ namespace Engine {
 class AdOverlay;
 
 /// What the simulated network holds between frames (shared by the network,
-/// its ad objects and its overlay).
+/// its ad objects and its overlay): the current world's, so a fresh world
+/// has a fresh network.
 struct AdNetworkState {
     static constexpr int CaptureId = 0x4144; // "AD"
     enum class Kind { None, Interstitial, Rewarded };
@@ -25,7 +26,6 @@ struct AdNetworkState {
     static AdNetworkState& Get();
 
     AdNetwork::Config config;
-    bool hookInstalled = false;
     bool initialized = false;
     bool initializing = false;
     std::vector<Callback<void(const std::vector<AdNetwork::AdapterStatus>&)>> waiting;

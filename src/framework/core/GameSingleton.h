@@ -16,6 +16,7 @@ template <typename T> class GameSingleton : public SystemBehaviour {
 public:
     static T& Instance()
     {
+        Engine::Ref<T>& instance = _Cached();
         if (T* live = instance.Get()) {
             return *live;
         }
@@ -34,13 +35,21 @@ public:
     }
 
     /// Whether a live instance exists, without creating one.
-    static bool HasInstance() { return static_cast<bool>(instance); }
+    static bool HasInstance() { return static_cast<bool>(_Cached()); }
 
     void Initialize() override { Engine::Log::Info(gameObject().name + " is Initialized"); }
 
 protected:
-    /// The cached instance (a weak handle: dead once its object is destroyed).
-    static inline Engine::Ref<T> instance;
+    /// The cached instance if it lives, without looking for or making one.
+    static T* LiveInstance() { return _Cached().Get(); }
+
+private:
+    /// The current world's instance (a weak handle: dead once its object is
+    /// destroyed), so two worlds never share one.
+    struct _Instance {
+        Engine::Ref<T> cached;
+    };
+    static Engine::Ref<T>& _Cached() { return Engine::World::Current().State<_Instance>().cached; }
 };
 
 } // namespace Client::Framework

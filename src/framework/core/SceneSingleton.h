@@ -17,6 +17,7 @@ public:
 
     static T& Instance()
     {
+        Engine::Ref<T>& instance = _Cached();
         if (T* live = instance.Get()) {
             return *live;
         }
@@ -31,12 +32,17 @@ public:
         return *found;
     }
 
-    static bool HasInstance() { return static_cast<bool>(instance); }
+    static bool HasInstance() { return static_cast<bool>(_Cached()); }
 
     void Initialize() override { Engine::Log::Info(gameObject().name + " is Initialized"); }
 
-protected:
-    static inline Engine::Ref<T> instance;
+private:
+    /// The current world's instance of the scene, so two worlds never share
+    /// one.
+    struct _Instance {
+        Engine::Ref<T> cached;
+    };
+    static Engine::Ref<T>& _Cached() { return Engine::World::Current().State<_Instance>().cached; }
 };
 
 } // namespace Client::Framework

@@ -2,30 +2,33 @@
 
 #include <memory>
 
+#include "engine/core/World.h"
+
 namespace Client::Framework {
 
-/// A plain (non-scene) process-wide object, created with its default
-/// constructor on first access and kept for the life of the process.
+/// A plain (non-scene) object, created with its default constructor on
+/// first access and kept for the life of the game: the current world's,
+/// so a fresh world starts with a fresh one.
 template <typename T> class Singleton {
 public:
-    /// The one T of the process; created on first use.
+    /// The one T of the game; created on first use.
     static T& Instance()
     {
+        std::unique_ptr<T>& instance = Engine::World::Current().State<_Holder>().instance;
         if (!instance) {
             instance = std::make_unique<T>();
         }
         return *instance;
     }
 
-    /// Drops the instance so the next access creates a fresh one. Only test
-    /// fixtures call this: the game never releases a plain singleton.
-    static void ResetForTests() { instance.reset(); }
-
 protected:
     Singleton() = default;
 
 private:
-    static inline std::unique_ptr<T> instance;
+    /// Owns the world's T; the constructor stays protected to the world.
+    struct _Holder {
+        std::unique_ptr<T> instance;
+    };
 };
 
 } // namespace Client::Framework

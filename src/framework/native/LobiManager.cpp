@@ -9,7 +9,7 @@ namespace Client::Framework {
 
 void LobiManager::SetInputDialogOpener(InputDialogOpener opener)
 {
-    inputDialog = std::move(opener);
+    Instance().inputDialog = std::move(opener);
 }
 
 void LobiManager::Signup() { }

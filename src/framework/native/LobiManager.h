@@ -44,7 +44,7 @@ public:
     void SetName(const std::string& name);
 
 private:
-    static inline InputDialogOpener inputDialog;
+    InputDialogOpener inputDialog;
 };
 
 } // namespace Client::Framework

@@ -14,7 +14,7 @@ namespace Client::Framework {
 
 void ScreenShot::Awake()
 {
-    if (ScreenShot* live = instance.Get(); live && live != this) {
+    if (ScreenShot* live = LiveInstance(); live && live != this) {
         Engine::GameObject::DestroyComponent(*this);
     }
 }

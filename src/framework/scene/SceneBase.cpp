@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/analytics/TenjinManager.h"
@@ -23,6 +24,18 @@ SceneBase::StartupHooks& _Hooks()
 }
 } // namespace
 
+namespace {
+/// What the start-up has done in this world.
+struct BootProgress {
+    bool initalized = false;
+};
+} // namespace
+
+bool& SceneBase::initalized()
+{
+    return Engine::World::Current().State<BootProgress>().initalized;
+}
+
 void SceneBase::SetStartupHooks(StartupHooks hooks)
 {
     _Hooks() = std::move(hooks);
@@ -40,7 +53,7 @@ void SceneBase::Start()
 
 void SceneBase::Update()
 {
-    if (initalized && started) {
+    if (started && initalized()) {
         OnUpdate();
     }
 }
@@ -73,7 +86,7 @@ void SceneBase::BootFirstInitalize()
 
 void SceneBase::BootInitalize()
 {
-    if (initalized) {
+    if (initalized()) {
         return;
     }
     Engine::Time::SetTargetFrameRate(60);
@@ -89,7 +102,7 @@ void SceneBase::BootInitalize()
     if (_Hooks().initalizeUserData) {
         _Hooks().initalizeUserData();
     }
-    initalized = true;
+    initalized() = true;
 }
 
 void SceneBase::OnApplicationPause(bool paused)

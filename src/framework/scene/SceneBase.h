@@ -24,8 +24,9 @@ public:
     static void SetStartupHooks(StartupHooks hooks);
     static StartupHooks& startupHooks();
 
-    /// The once-per-process user-level set-up has run.
-    static inline bool initalized = false;
+    /// The once-per-game user-level set-up has run (the current world's, so
+    /// a fresh world runs it again).
+    static bool& initalized();
     /// This scene's own `Initialize` has run.
     bool started = false;
 

@@ -12,7 +12,8 @@ using Core::PlayerPrefsEx;
 
 std::int64_t ProgressData::Now()
 {
-    return clock ? clock() : Core::Utility::GetUnixTime();
+    const auto& replaced = Instance().clock;
+    return replaced ? replaced() : Core::Utility::GetUnixTime();
 }
 
 void ProgressData::SetOnce(const std::string& k, std::int64_t interval)

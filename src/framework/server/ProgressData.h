@@ -56,8 +56,10 @@ public:
         }
     };
 
-    /// The device clock in whole Unix seconds. Tests replace it to move time.
-    static inline std::function<std::int64_t()> clock;
+    /// The device clock in whole Unix seconds, asked while a timer is read;
+    /// tests replace it to move time. It belongs to the game's records, so
+    /// a fresh world has the device clock again.
+    std::function<std::int64_t()> clock;
     /// `clock()`, or the device clock when none is set.
     static std::int64_t Now();
 

@@ -171,7 +171,7 @@ void AutoplayBot::LateUpdate()
         _StageEnded(true);
         return;
     }
-    if (frames > AutoplaySession::frameLimitPerStage) {
+    if (frames > AutoplaySession::Current().frameLimitPerStage) {
         std::printf("stage %3d: no end after %d frames\n", stage, frames);
         _StageEnded(false);
         return;
@@ -235,7 +235,7 @@ void AutoplayBot::_Failed(GameScene& scene)
     if (!panel || !panel->enableTimeCount || failureAnswered) {
         return;
     }
-    if (continues >= AutoplaySession::maxContinues) {
+    if (continues >= AutoplaySession::Current().maxContinues) {
         _StageEnded(false);
         return;
     }
@@ -252,12 +252,13 @@ void AutoplayBot::_Failed(GameScene& scene)
 
 void AutoplayBot::_StageEnded(bool cleared)
 {
-    AutoplaySession::results.push_back({stage, cleared, frames, continues});
+    AutoplaySession& session = AutoplaySession::Current();
+    session.results.push_back({stage, cleared, frames, continues});
     std::printf("stage %3d: %-7s frames %6d  continues %d\n", stage, cleared ? "cleared" : "failed", frames, continues);
     std::fflush(stdout);
     stageOpen = false;
-    if (stage >= AutoplaySession::lastStage) {
-        AutoplaySession::Finish();
+    if (stage >= Model::LaunchOptions::Current().lastStage) {
+        session.Finish();
         return;
     }
     if (!cleared) {

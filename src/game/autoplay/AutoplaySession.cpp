@@ -11,7 +11,12 @@
 
 namespace Client::Game {
 
-bool AutoplaySession::ParseStages(const std::string& text, std::string& error)
+AutoplaySession& AutoplaySession::Current()
+{
+    return Engine::World::Current().State<AutoplaySession>();
+}
+
+bool AutoplaySession::ParseStages(const std::string& text, Model::LaunchOptions& options, std::string& error)
 {
     static const std::regex form(R"(^\s*(\d{1,3})\s*(?:-\s*(\d{1,3}))?\s*$)");
     std::smatch match;
@@ -26,29 +31,28 @@ bool AutoplaySession::ParseStages(const std::string& text, std::string& error)
             = "--stages: the range must lie within 1-" + std::to_string(Model::StageInfo::MaxStage) + " and go upwards";
         return false;
     }
-    firstStage = from;
-    lastStage = to;
+    options.firstStage = from;
+    options.lastStage = to;
     return true;
 }
 
-void AutoplaySession::Install()
+void AutoplaySession::Install(const Model::LaunchOptions& options)
 {
-    enabled = true;
-    results.clear();
     const auto* boot = Engine::SceneRegistry::Find("BootScene");
     Engine::SceneRegistry::Builder original = boot ? *boot : Engine::SceneRegistry::Builder{};
-    Engine::SceneRegistry::Register("BootScene", [original] {
-        static bool joined = false;
-        if (!joined) {
-            joined = true;
+    Engine::SceneRegistry::Register("BootScene", [original, options] {
+        Model::LaunchOptions& current = Model::LaunchOptions::Current();
+        if (!current.autoplay) {
+            current = options;
+            current.autoplay = true;
             Engine::GameObject& bot = Engine::GameObject::Create("AutoplayBot");
             bot.DontDestroyOnLoad();
             bot.AddComponent<AutoplayBot>();
             // The run starts at the first stage asked for: reached, and
             // current, so the boot goes straight to the play scene.
             Model::StageInfo& stages = Model::StageInfo::Instance();
-            stages.SetForwordStage(firstStage);
-            stages.SetCurrentStage(firstStage);
+            stages.SetForwordStage(current.firstStage);
+            stages.SetCurrentStage(current.firstStage);
         }
         if (original) {
             original();

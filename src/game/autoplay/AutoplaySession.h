@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/model/LaunchOptions.h"
+
 namespace Client::Game {
 
-/// The command line's autoplay request: which stages (or which map file)
-/// the bot plays in this process, and what it reports.
+/// The bot's run through the stages the launch options name, and its
+/// report: one per world (`Current`), so a fresh world starts a fresh run.
 class AutoplaySession final {
 public:
     struct StageResult {
@@ -16,24 +18,26 @@ public:
         int continues = 0;
     };
 
-    static inline bool enabled = false;
-    static inline int firstStage = 1;
-    static inline int lastStage = 1;
     /// Continues the bot may take in one stage before it counts as failed.
-    static inline int maxContinues = 3;
+    int maxContinues = 3;
     /// Frames after which a stage that neither clears nor fails counts as
     /// failed (5 minutes at 60 frames a second).
-    static inline int frameLimitPerStage = 60 * 300;
-    static inline std::vector<StageResult> results;
+    int frameLimitPerStage = 60 * 300;
+    std::vector<StageResult> results;
 
-    /// Parses "A-B" or "A" (1 to 130). False with `error` set otherwise.
-    static bool ParseStages(const std::string& text, std::string& error);
-    /// Makes the boot scene start the run: the bot joins the world and the
-    /// stage record points at the first stage.
-    static void Install();
+    /// The current world's run.
+    static AutoplaySession& Current();
+
+    /// Parses "A-B" or "A" (1 to 130) into the options' stage range. False
+    /// with `error` set otherwise.
+    static bool ParseStages(const std::string& text, Model::LaunchOptions& options, std::string& error);
+    /// Makes the boot scene start the run `options` ask for: the first time
+    /// a world builds it, the options become the world's, the bot joins the
+    /// world and the stage record points at the first stage.
+    static void Install(const Model::LaunchOptions& options);
     /// Prints the summary line and ends the process's loop; the exit code
     /// is non-zero when a stage was not cleared.
-    static void Finish();
+    void Finish();
 };
 
 } // namespace Client::Game

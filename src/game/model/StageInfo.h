@@ -25,7 +25,7 @@ public:
 
     // Stages after which an application update added new ones; the stage
     // select screen announces stages opened by an update from it.
-    static inline std::vector<int> UpdateStageList;
+    std::vector<int> UpdateStageList;
 
     StageInfo() = default;
     StageInfo(const StageInfo&) = delete;

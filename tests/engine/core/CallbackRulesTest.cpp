@@ -46,7 +46,9 @@ const std::map<std::string, std::string> PlainFunctionPlaces = {
     {"game/layouts/hud/HudArt.cpp", "a distance function, called while a picture is drawn"},
     {"game/ui/collection/InventoryDialog.h", "the thumbnail source, asked while the list is built"},
     {"game/ui/menu/MenuContainer.h", "the recorder's stop, a hook the game installs"},
+    {"game/ui/menu/MenuContainer.cpp", "the recorder's stop, a hook the game installs"},
     {"game/ui/menu/MenuDialog.h", "the product grant, a hook the game installs"},
+    {"game/ui/menu/MenuDialog.cpp", "the product grant, a hook the game installs"},
 };
 
 std::string Read(const std::filesystem::path& file)

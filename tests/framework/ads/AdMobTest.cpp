@@ -23,14 +23,12 @@ class AdMobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AdNetwork::ResetForTests();
         AdNetwork::Config config;
         config.loadSeconds = 0.5f;
         config.initializeSeconds = 0.2f;
         config.videoSeconds = 5.0f;
         Configure(config);
     }
-    void TearDown() override { AdNetwork::ResetForTests(); }
 
     void Configure(const AdNetwork::Config& config) { AdNetwork::SetConfig(config); }
 

@@ -22,7 +22,6 @@ class AdOverlayPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AdNetwork::ResetForTests();
         AdNetwork::Config config;
         config.loadSeconds = 0.2f;
         config.initializeSeconds = 0.1f;
@@ -41,7 +40,6 @@ protected:
     {
         Engine::Gui::SetTarget(nullptr);
         Engine::Screen::SetSafeArea({});
-        AdNetwork::ResetForTests();
     }
 
     /// Red, green, blue of a pixel (top-left origin).

@@ -79,13 +79,18 @@ TEST_F(Singletons, SceneSingletonIsInitializedOncePerScene)
     EXPECT_EQ(log.Count("SceneService is Initialized"), 2);
 }
 
-TEST(PlainSingleton, LivesUntilResetForTests)
+TEST(PlainSingleton, LivesAsLongAsItsWorldAndAnotherWorldHasItsOwn)
 {
-    Client::Framework::Singleton<Plain>::ResetForTests();
-    Client::Framework::Singleton<Plain>::Instance().value = 7;
-    EXPECT_EQ(Client::Framework::Singleton<Plain>::Instance().value, 7);
-    Client::Framework::Singleton<Plain>::ResetForTests();
-    EXPECT_EQ(Client::Framework::Singleton<Plain>::Instance().value, 0);
+    using PlainSingleton = Client::Framework::Singleton<Plain>;
+    World world;
+    PlainSingleton::Instance().value = 7;
+    EXPECT_EQ(PlainSingleton::Instance().value, 7);
+    {
+        World replacement;
+        EXPECT_EQ(PlainSingleton::Instance().value, 0) << "a fresh world is a fresh game";
+        PlainSingleton::Instance().value = 9;
+    }
+    EXPECT_EQ(PlainSingleton::Instance().value, 7) << "the older world kept its own";
 }
 
 TEST(FreshWorld, GivesFreshSingletons)

@@ -155,14 +155,12 @@ private:
         Engine::SecurePrefs::ClearKeys();
         Client::Framework::Core::PlayerPrefsEx::ResetForTests();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dataRoot / "prefs.db"));
-        Client::Framework::Dao::Heap::ResetForTests();
         world = std::make_unique<Engine::World>();
     }
 
     void _EndProcess()
     {
         world.reset();
-        Client::Framework::Dao::Heap::ResetForTests();
         Engine::PlayerPrefs::Close();
         Engine::SecurePrefs::ClearKeys();
         Client::Framework::Core::PlayerPrefsEx::ResetForTests();

@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        LobiManager::SetInputDialogOpener(nullptr);
         Engine::PlayerPrefs::Close();
         Engine::SecurePrefs::ClearKeys();
         PlayerPrefsEx::ResetForTests();

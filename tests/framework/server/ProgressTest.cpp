@@ -23,22 +23,19 @@ protected:
     void SetUp() override
     {
         MasterWorld::SetUp();
-        ProgressData::ResetForTests();
-        ProgressData::clock = [this] { return now; };
-    }
-
-    void TearDown() override
-    {
-        ProgressData::clock = nullptr;
-        ProgressData::ResetForTests();
-        MasterWorld::TearDown();
+        _UseTestClock();
     }
 
     /// A new process: the in-memory records are gone, the store stays.
     void RestartProcess()
     {
         Restart();
-        ProgressData::ResetForTests();
+        _UseTestClock();
+    }
+
+    void _UseTestClock()
+    {
+        ProgressData::Instance().clock = [this] { return now; };
     }
 
     std::int64_t now = 1'700'000'000;

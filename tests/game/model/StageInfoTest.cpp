@@ -1,9 +1,11 @@
 #include "game/model/StageInfo.h"
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "tests/support/TempPrefsStore.h"
 
@@ -13,13 +15,17 @@ using Result = StageInfo::Result;
 
 class StageInfoTest : public TempPrefsStore {
 protected:
-    void TearDown() override
+    // A new process over the same store: a fresh world, so a fresh record.
+    void RestartProcess()
     {
-        StageInfo::ResetForTests();
-        TempPrefsStore::TearDown();
+        world.reset();
+        world = std::make_unique<Engine::World>();
+        OpenStore();
     }
 
     StageInfo& info() { return StageInfo::Instance(); }
+
+    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>();
 };
 
 TEST_F(StageInfoTest, FreshInstallationHasReachedNoStage)
@@ -146,9 +152,7 @@ TEST_F(StageInfoTest, RecordsLiveInTheStoreNotInTheInstance)
     info().SetCurrentStage(12);
     info().SetScore(12, 300);
     info().SetResult(12, Result::Clear);
-
-    StageInfo::ResetForTests();
-    OpenStore();
+    RestartProcess();
     EXPECT_FALSE(info().initialized);
     EXPECT_EQ(info().GetForwordStage(), 20);
     EXPECT_EQ(info().GetCurrentStage(), 12);

@@ -37,11 +37,7 @@ using Client::Game::Model::StageInfo;
 
 class FirstSessionTest : public PlayWorld::Fixture {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        AutoplaySession::lastStage = 1;
-    }
+    void SetUp() override { Fixture::SetUp(); }
 
     // A press and release at `position` (design pixels, bottom-left origin).
     void Click(Engine::Vector2 position)
@@ -141,10 +137,6 @@ TEST_F(FirstSessionTest, OpeningStageOneStageSelectAndBackSurviveARestart)
 
     // The next process finds everything where it was left.
     Restart();
-    AutoplaySession::lastStage = 1;
-    Client::Framework::Boot::ResetForTests();
-    Client::Framework::SceneBase::initalized = false;
-    Engine::AdNetwork::ResetForTests();
     Engine::Input::Reset();
     LoadScene("BootScene");
     ASSERT_TRUE(SceneShown("GameScene")) << "a player who has played goes straight to the run";

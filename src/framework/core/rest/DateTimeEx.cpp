@@ -25,6 +25,11 @@ std::string Format(const char* pattern, const DateTime& t)
 
 } // namespace
 
+DateTimeEx::Measured& DateTimeEx::measured()
+{
+    return Engine::World::Current().State<Measured>();
+}
+
 std::string DateTimeEx::TimeURL()
 {
     return Engine::Settings::GetString(std::string(TimeURLSetting));
@@ -56,13 +61,13 @@ void DateTimeEx::_RequestServerTime(Engine::Callback<void(bool)> onCompleted)
                     // Out-of-range numbers would not convert; no real clock is
                     // before 1970 or a million years ahead.
                     if (std::isfinite(answer.st) && answer.st > 0.0 && answer.st < 3.0e13) {
-                        serverUnixTime = static_cast<std::int64_t>(answer.st);
+                        measured().serverUnixTime = static_cast<std::int64_t>(answer.st);
                         answered = true;
                     }
                 }
             }
-            if (serverUnixTime == 0) {
-                serverUnixTime = GetUnixTime();
+            if (measured().serverUnixTime == 0) {
+                measured().serverUnixTime = GetUnixTime();
             }
             onCompleted(answered);
         }));
@@ -85,8 +90,8 @@ void DateTimeEx::OnApplicationPause(bool paused)
 
 void DateTimeEx::_UpdateDiff()
 {
-    diffUnixTime = serverUnixTime - GetUnixTime();
-    Engine::Log::Debug("サーバーとは" + std::to_string(diffUnixTime) + "秒ずれています");
+    measured().diffUnixTime = measured().serverUnixTime - GetUnixTime();
+    Engine::Log::Debug("サーバーとは" + std::to_string(measured().diffUnixTime) + "秒ずれています");
 }
 
 bool DateTimeEx::IsOpen(std::string_view openAt, std::string_view closeAt)
@@ -104,20 +109,20 @@ bool DateTimeEx::IsOpen(std::string_view openAt, std::string_view closeAt)
 
 void DateTimeEx::_WarnIfUnsynchronised()
 {
-    if (serverUnixTime == 0) {
+    if (measured().serverUnixTime == 0) {
         Engine::Log::Warning("サーバーに正式な時間を問い合わせる前に時間の取得が行われました");
     }
 }
 
 DateTime DateTimeEx::_Now(bool warn)
 {
-    if (debugUnixTime > 0) {
-        return FromUnixTime(debugUnixTime);
+    if (measured().debugUnixTime > 0) {
+        return FromUnixTime(measured().debugUnixTime);
     }
     if (warn) {
         _WarnIfUnsynchronised();
     }
-    return FromUnixTime(GetUnixTime() + diffUnixTime);
+    return FromUnixTime(GetUnixTime() + measured().diffUnixTime);
 }
 
 DateTime DateTimeEx::Now()
@@ -192,14 +197,7 @@ std::int64_t DateTimeEx::GetUnixTime()
 
 void DateTimeEx::SetDebugDateTime(const DateTime& dateTime)
 {
-    debugUnixTime = ToUnixTime(dateTime);
-}
-
-void DateTimeEx::ResetForTests()
-{
-    serverUnixTime = 0;
-    diffUnixTime = 0;
-    debugUnixTime = 0;
+    measured().debugUnixTime = ToUnixTime(dateTime);
 }
 
 } // namespace Client::Framework::Core

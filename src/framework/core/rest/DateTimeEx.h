@@ -37,13 +37,18 @@ public:
     static constexpr std::string_view cultureInfo = "ja-JP";
     static constexpr DateTime UNIX_EPOCH{1970, 1, 1, 0, 0, 0, DateTime::Kind::Utc};
 
-    /// The last whole Unix second reported by the service; 0 until a request
-    /// has completed.
-    static inline std::int64_t serverUnixTime = 0;
-    /// Server time minus device time, in seconds.
-    static inline std::int64_t diffUnixTime = 0;
-    /// A fixed time for testing; used when greater than 0.
-    static inline std::int64_t debugUnixTime = 0;
+    /// What the clock has measured: the current world's, so a fresh world
+    /// starts unsynchronised.
+    struct Measured {
+        /// The last whole Unix second reported by the service; 0 until a
+        /// request has completed.
+        std::int64_t serverUnixTime = 0;
+        /// Server time minus device time, in seconds.
+        std::int64_t diffUnixTime = 0;
+        /// A fixed time for testing; used when greater than 0.
+        std::int64_t debugUnixTime = 0;
+    };
+    static Measured& measured();
 
     /// The time service's address (a setting).
     static std::string TimeURL();
@@ -79,10 +84,6 @@ public:
     /// The device's current Unix second.
     static std::int64_t GetUnixTime();
     static void SetDebugDateTime(const DateTime& dateTime);
-
-    /// Forgets the server time, the offset and the debug time (a fresh
-    /// process, for tests).
-    static void ResetForTests();
 
 private:
     /// `GetServerTime`, telling whether the service answered.

@@ -8,6 +8,7 @@
 #include "game/controllers/camera/CameraPlugins.h"
 #include "game/controllers/cube/CubeController.h"
 #include "game/controllers/player/PlayerActor.h"
+#include "game/model/LaunchOptions.h"
 #include "game/model/StageInfo.h"
 #include "game/scene/play/GameSceneStates.h"
 
@@ -21,10 +22,11 @@ void GameScene::LoadStageMap(Engine::Callback<void()> onLoaded, bool createFirst
 {
     CubeController& road = CubeController::Instance();
     const int stage = StageInfo::Instance().GetCurrentStage();
-    if (mapOverride.empty()) {
+    const std::string& mapText = Model::LaunchOptions::Current().mapText;
+    if (mapText.empty()) {
         road.Load(stage, std::move(onLoaded), createFirstCube);
     } else {
-        road.LoadFromText(stage, mapOverride, std::move(onLoaded), createFirstCube);
+        road.LoadFromText(stage, mapText, std::move(onLoaded), createFirstCube);
     }
 }
 

@@ -54,10 +54,7 @@ public:
             CUBERUN_ENUM_NAME(CameraType, NormalCameraPlugin), CUBERUN_ENUM_NAME(CameraType, FailedCameraPlugin),
             CUBERUN_ENUM_NAME(CameraType, ClearCameraPlugin), CUBERUN_ENUM_NAME(CameraType, LargeJumpCameraPlugin));
     static std::string StateName(State state) { return std::string(StateNames.Name(state)); }
-    /// Plays this map text instead of the stages' own maps (a map file given
-    /// on the command line); empty: the stage maps.
-    static inline std::string mapOverride;
-    /// Loads the current stage's map, or the override.
+    /// Loads the current stage's map, or the map text of the launch options.
     static void LoadStageMap(Engine::Callback<void()> onLoaded, bool createFirstCube);
     static std::string CameraName(CameraType type) { return std::string(CameraNames.Name(type)); }
 

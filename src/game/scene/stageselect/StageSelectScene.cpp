@@ -292,7 +292,7 @@ void StageSelectScene::OnBackKey()
 
 bool StageSelectScene::_CheckOpenDialog(int forwardStage)
 {
-    const std::vector<int>& list = StageInfo::UpdateStageList;
+    const std::vector<int>& list = StageInfo::Instance().UpdateStageList;
     const auto found = std::find(list.begin(), list.end(), forwardStage);
     StageInfo& stages = StageInfo::Instance();
     if (list.empty() || found == list.end() || stages.GetResult(forwardStage) != StageInfo::Result::Clear) {

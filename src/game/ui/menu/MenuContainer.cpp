@@ -1,6 +1,7 @@
 #include "game/ui/menu/MenuContainer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "framework/ads/Ads.h"
 #include "framework/data/LocalizeManager.h"
 #include "framework/scene/SceneManager.h"
@@ -60,6 +61,18 @@ void MenuContainer::_RefreshLabels()
     _SetLabel(ButtonType::InputType, MenuLabels::InputType());
 }
 
+namespace {
+/// The world's recording stop.
+struct RecordingStop {
+    std::function<void()> stop = [] {};
+};
+} // namespace
+
+std::function<void()>& MenuContainer::stopRecording()
+{
+    return Engine::World::Current().State<RecordingStop>().stop;
+}
+
 void MenuContainer::OnClick(int index)
 {
     auto& volume = Framework::SoundManager::Instance().volume;
@@ -67,7 +80,7 @@ void MenuContainer::OnClick(int index)
     case ButtonType::Retry:
         DialogManager::Instance().ShowYesNoDialog("", _Text("MAIN_DIALOG_RETRY"), Engine::Bind(this, [](int result) {
             if (_Yes(result)) {
-                stopRecording();
+                stopRecording()();
                 _Load("ZombieScene");
             }
         }));
@@ -89,7 +102,7 @@ void MenuContainer::OnClick(int index)
                 }
                 const bool toTitle = lastStage;
                 Framework::Ads::ShowInterstitial(Engine::Bind(this, [toTitle] {
-                    stopRecording();
+                    stopRecording()();
                     _Load(toTitle ? "TitleScene" : "StageSelectScene");
                 }));
             }));

@@ -33,8 +33,8 @@ public:
     static constexpr int ButtonCount = 10;
 
     // Stops the play recording before a scene change; the recorder sets it
-    // when it runs (nothing records otherwise).
-    static inline std::function<void()> stopRecording = [] {};
+    // when it runs (nothing records otherwise). The current world's hook.
+    static std::function<void()>& stopRecording();
 
     Engine::Callback<void(int)> onClicked;
     Engine::Ref<Engine::GameObject> gameCanvas;

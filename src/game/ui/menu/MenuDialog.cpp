@@ -1,6 +1,7 @@
 #include "game/ui/menu/MenuDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/format/StringFormat.h"
@@ -50,6 +51,22 @@ void MenuDialog::Show(Callback onClosed)
     _SetText(versionText, "Ver. " + PlayerAccount::Version());
     isActive = true;
     AnimationDialog::Show(std::move(onClosed));
+}
+
+namespace {
+/// The world's product grant.
+struct ProductGrant {
+    std::function<bool(int)> grant = [](int productId) {
+        Engine::Log::Error("MenuDialog: the item inbox is not part of this build; product " + std::to_string(productId)
+            + " was not granted");
+        return false;
+    };
+};
+} // namespace
+
+std::function<bool(int productId)>& MenuDialog::grantProduct()
+{
+    return Engine::World::Current().State<ProductGrant>().grant;
 }
 
 void MenuDialog::Initialize()
@@ -167,7 +184,7 @@ void MenuDialog::_EnterBonusCode()
                 return;
             }
             manager.ShowOkDialog("特典ID入力成功！", "特典の「アイテムセット」をGETしたよ！", Engine::Bind(this, [] {
-                if (!grantProduct(Yoyaku10ProductId)) {
+                if (!grantProduct()(Yoyaku10ProductId)) {
                     return;
                 }
                 Framework::SceneManager::Instance().Load("BootScene", 0.25f, "ColorFadeTransition");

@@ -30,12 +30,9 @@ public:
 
     // Puts a product into the received-items inbox (empty comment, no time
     // limit, saved); true when it was put there. The inbox sets it when it is
-    // part of the build.
-    static inline std::function<bool(int productId)> grantProduct = [](int productId) {
-        Engine::Log::Error("MenuDialog: the item inbox is not part of this build; product " + std::to_string(productId)
-            + " was not granted");
-        return false;
-    };
+    // part of the build; the current world's hook, so a fresh world has the
+    // default again.
+    static std::function<bool(int productId)>& grantProduct();
 
     Engine::Ref<Engine::ScrollRect> scroll;
     Engine::Ref<Engine::GameObject> scrollRoot;

@@ -46,16 +46,8 @@ private:
 
 class DateTimeExTest : public Tests::RestWorldTest {
 protected:
-    void SetUp() override
-    {
-        RestWorldTest::SetUp();
-        DateTimeEx::ResetForTests();
-    }
-    void TearDown() override
-    {
-        DateTimeEx::ResetForTests();
-        RestWorldTest::TearDown();
-    }
+    void SetUp() override { RestWorldTest::SetUp(); }
+    void TearDown() override { RestWorldTest::TearDown(); }
 
     void UseTimeService(const std::string& url) { Engine::Settings::Set(std::string(DateTimeEx::TimeURLSetting), url); }
 
@@ -91,7 +83,7 @@ TEST_F(DateTimeExTest, ServerAheadByOneHundredSeconds)
     AlignToSecond();
     Synchronise();
 
-    EXPECT_EQ(DateTimeEx::diffUnixTime, 100);
+    EXPECT_EQ(DateTimeEx::measured().diffUnixTime, 100);
     EXPECT_EQ(CountLines(Log::Level::Debug, "サーバーとは100秒ずれています"), 1);
     const std::int64_t before = DateTimeEx::GetUnixTime();
     const std::int64_t now = DateTimeEx::ToUnixTime(DateTimeEx::Now());
@@ -115,14 +107,13 @@ TEST_F(DateTimeExTest, FailedFirstSyncFallsBackToTheDeviceClock)
         "http://127.0.0.1:1/time",
     };
     for (const std::string& url : urls) {
-        DateTimeEx::ResetForTests();
-        DateTimeEx::diffUnixTime = 55; // must be measured again, not kept
+        DateTimeEx::measured().diffUnixTime = 55; // must be measured again, not kept
         UseTimeService(url);
         const std::int64_t before = DateTimeEx::GetUnixTime();
         Synchronise();
-        EXPECT_GE(DateTimeEx::serverUnixTime, before) << url;
-        EXPECT_LE(DateTimeEx::serverUnixTime, DateTimeEx::GetUnixTime()) << url;
-        EXPECT_LE(std::abs(DateTimeEx::diffUnixTime), 1) << url;
+        EXPECT_GE(DateTimeEx::measured().serverUnixTime, before) << url;
+        EXPECT_LE(DateTimeEx::measured().serverUnixTime, DateTimeEx::GetUnixTime()) << url;
+        EXPECT_LE(std::abs(DateTimeEx::measured().diffUnixTime), 1) << url;
     }
 }
 
@@ -133,29 +124,29 @@ TEST_F(DateTimeExTest, ResumeSynchronisesAgainAndKeepsTheOffsetWhenTheServiceFai
     UseTimeService(ahead->baseUrl() + "time");
     AlignToSecond();
     Synchronise();
-    ASSERT_EQ(DateTimeEx::diffUnixTime, 100);
+    ASSERT_EQ(DateTimeEx::measured().diffUnixTime, 100);
 
     // Going to the background asks nothing.
     UseTimeService(further->baseUrl() + "time");
     world->SetApplicationPaused(true);
     world->StepFrames(30);
     EXPECT_TRUE(further->received().empty());
-    EXPECT_EQ(DateTimeEx::diffUnixTime, 100);
+    EXPECT_EQ(DateTimeEx::measured().diffUnixTime, 100);
 
     // An unreachable service on return keeps the last offset rather than
     // treating the server time of an hour ago as the time now.
-    DateTimeEx::serverUnixTime -= 3600;
+    DateTimeEx::measured().serverUnixTime -= 3600;
     UseTimeService("http://127.0.0.1:1/time");
     world->SetApplicationPaused(false);
     ASSERT_TRUE(StepUntil([] { return Engine::WebRequest::RunningCount() == 0; }));
     world->StepFrames(2);
-    EXPECT_EQ(DateTimeEx::diffUnixTime, 100);
+    EXPECT_EQ(DateTimeEx::measured().diffUnixTime, 100);
 
     UseTimeService(further->baseUrl() + "time");
     AlignToSecond();
     world->SetApplicationPaused(false);
-    ASSERT_TRUE(StepUntil([] { return DateTimeEx::diffUnixTime != 100; }));
-    EXPECT_EQ(DateTimeEx::diffUnixTime, 200);
+    ASSERT_TRUE(StepUntil([] { return DateTimeEx::measured().diffUnixTime != 100; }));
+    EXPECT_EQ(DateTimeEx::measured().diffUnixTime, 200);
     EXPECT_EQ(CountLines(Log::Level::Debug, "サーバーとは200秒ずれています"), 1);
 }
 
@@ -174,8 +165,8 @@ TEST_F(DateTimeExTest, ReadingsBeforeTheFirstSyncWarn)
 
 TEST_F(DateTimeExTest, DebugTimeOverridesTheClockAndTheOffset)
 {
-    DateTimeEx::serverUnixTime = 1;
-    DateTimeEx::diffUnixTime = 100000;
+    DateTimeEx::measured().serverUnixTime = 1;
+    DateTimeEx::measured().diffUnixTime = 100000;
     DateTimeEx::SetDebugDateTime({2024, 2, 29, 9, 3, 7});
     const DateTime now = DateTimeEx::Now();
     EXPECT_EQ(now, (DateTime{2024, 2, 29, 9, 3, 7}));

@@ -185,7 +185,6 @@ TEST_F(CubeControllerTest, TheGoalLabelReadsMaxForStage129)
         EXPECT_EQ(gauge.start, "5");
         EXPECT_EQ(gauge.goal, c.goal) << "current stage " << c.currentStage;
     }
-    Client::Game::Model::StageInfo::ResetForTests();
 }
 
 } // namespace

@@ -73,7 +73,6 @@ TEST(TableLookupTest, GachaFeaturedItemsAndOpenListInFileOrder)
 {
     TestSupport::LogCapture quiet;
     Engine::World world;
-    Client::Framework::Core::DateTimeEx::ResetForTests();
     Client::Framework::Core::DateTimeEx::SetDebugDateTime(DateTime{2024, 6, 1, 12, 0, 0, DateTime::Kind::Local});
     const auto table = Build<GachaMaster>(R"([
       {"id":1,"gachaId":7,"dispOrder":2,"displayItemId":"3;5","openAt":"2024/01/01 00:00:00","closeAt":"2024/12/31 23:59:59"},
@@ -87,7 +86,6 @@ TEST(TableLookupTest, GachaFeaturedItemsAndOpenListInFileOrder)
         open.push_back(gacha->gachaId);
     }
     EXPECT_EQ(open, (std::vector<int>{7, 9}));
-    Client::Framework::Core::DateTimeEx::ResetForTests();
 }
 
 TEST(TableLookupTest, ListAndPairLookupsKeepFileOrder)

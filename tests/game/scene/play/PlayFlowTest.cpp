@@ -22,6 +22,7 @@
 #include "framework/ui/widgets/TextEffectObserver.h"
 #include "game/controllers/cube/CubeController.h"
 #include "game/controllers/player/PlayerActor.h"
+#include "game/model/LaunchOptions.h"
 #include "game/model/StageInfo.h"
 #include "game/scene/play/GameScene.h"
 #include "game/ui/hud/GameContainer.h"
@@ -113,7 +114,7 @@ protected:
     // Plays the map as stage `stage` and steps until the run has begun.
     void Play(const std::vector<std::string>& map, int stage)
     {
-        GameScene::mapOverride = MapJson(map);
+        Client::Game::Model::LaunchOptions::Current().mapText = MapJson(map);
         StageInfo::Instance().SetForwordStage(stage);
         StageInfo::Instance().SetCurrentStage(stage);
         LoadScene("GameScene");

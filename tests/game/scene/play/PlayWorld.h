@@ -66,14 +66,7 @@ protected:
 private:
     // What a new process would start without: the start-up not yet run, no
     // ads, no input, no map override, the clock at its normal speed.
-    static void _ResetProcess()
-    {
-        Client::Framework::Boot::ResetForTests();
-        Client::Framework::SceneBase::initalized = false;
-        Engine::AdNetwork::ResetForTests();
-        Engine::Input::Reset();
-        Client::Game::GameScene::mapOverride.clear();
-    }
+    static void _ResetProcess() { Engine::Input::Reset(); }
 };
 
 } // namespace PlayWorld

@@ -131,12 +131,7 @@ protected:
     Client::Game::StageSelectLayout::References stage;
 
 private:
-    static void _ResetProcess()
-    {
-        Client::Framework::Boot::ResetForTests();
-        Client::Framework::SceneBase::initalized = false;
-        Client::Game::Model::StageInfo::UpdateStageList.clear();
-    }
+    static void _ResetProcess() { }
 };
 
 } // namespace ScreenTest

@@ -296,7 +296,7 @@ TEST_F(StageSelectSceneTest, StoredForwardStageOutsideTheStagesReadsSafely)
 
 TEST_F(StageSelectSceneTest, NewStageNoticeOpensTheNextStageOnceEvenWithAStaleKey)
 {
-    StageInfo::UpdateStageList = {5, 9};
+    StageInfo::Instance().UpdateStageList = {5, 9};
     SetForward(5);
     StageInfo::Instance().SetResult(5, StageInfo::Result::Clear);
     // A stale flag from an older version: not above 0, so not "shown".
@@ -311,7 +311,7 @@ TEST_F(StageSelectSceneTest, NewStageNoticeOpensTheNextStageOnceEvenWithAStaleKe
     AnswerDialog(true);
 
     RestartProcess();
-    StageInfo::UpdateStageList = {5, 9};
+    StageInfo::Instance().UpdateStageList = {5, 9};
     ASSERT_TRUE(Enter());
     EXPECT_EQ(static_cast<int>(scene().frames().size()), 6);
     StepFrames(3);
@@ -320,7 +320,7 @@ TEST_F(StageSelectSceneTest, NewStageNoticeOpensTheNextStageOnceEvenWithAStaleKe
 
 TEST_F(StageSelectSceneTest, NewStageNoticeForTheLastStageOpensNothingBeyondIt)
 {
-    StageInfo::UpdateStageList = {130};
+    StageInfo::Instance().UpdateStageList = {130};
     SetForward(130);
     StageInfo::Instance().SetResult(130, StageInfo::Result::Clear);
     ASSERT_TRUE(Enter());

@@ -29,16 +29,11 @@ protected:
     void SetUp() override
     {
         ScreenWorld::SetUp();
-        savedGrant = MenuDialog::grantProduct;
-        MenuDialog::grantProduct = [this](int product) {
+        defaultGrant = MenuDialog::grantProduct();
+        MenuDialog::grantProduct() = [this](int product) {
             granted.push_back(product);
             return true;
         };
-    }
-    void TearDown() override
-    {
-        MenuDialog::grantProduct = savedGrant;
-        ScreenWorld::TearDown();
     }
 
     // Opens the dialog the way a player does: the stage select menu, then
@@ -86,7 +81,7 @@ protected:
         StepFrames(20);
     }
 
-    std::function<bool(int)> savedGrant;
+    std::function<bool(int)> defaultGrant;
     std::vector<int> granted;
     MenuDialog* dialog = nullptr;
 };
@@ -190,7 +185,7 @@ TEST_F(MenuDialogTest, RightBonusCodeGrantsProductHundredAndRestartsAtBoot)
 TEST_F(MenuDialogTest, BonusWithoutAnInboxStaysOnTheScreenAndSaysWhy)
 {
     Engine::Settings::Set("BonusCode", "2468");
-    MenuDialog::grantProduct = savedGrant;
+    MenuDialog::grantProduct() = defaultGrant;
     Open();
     EnterCode("2468");
     AnswerDialog(true);

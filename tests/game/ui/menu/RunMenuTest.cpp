@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         ScreenWorld::SetUp();
-        Engine::AdNetwork::ResetForTests();
         Engine::SceneRegistry::Register("GameScene", [this] {
             scene = &PlaySceneLayout::Build();
             // The play layout adds the in-run menu itself once it is wired
@@ -44,11 +43,7 @@ protected:
             }
         });
     }
-    void TearDown() override
-    {
-        Engine::AdNetwork::ResetForTests();
-        ScreenWorld::TearDown();
-    }
+    void TearDown() override { ScreenWorld::TearDown(); }
 
     void StartRun()
     {

@@ -145,7 +145,6 @@ TEST_F(PanelWidgetsTest, CounterGaugeScalesBarsAndMarkerToTheTotal)
 
 TEST_F(PanelWidgetsTest, MovieButtonShowsTheWaitOrWhetherAVideoIsReady)
 {
-    Engine::AdNetwork::ResetForTests();
     Engine::GameObject& root = Element("MovieButton");
     auto& movie = root.AddComponent<MovieButton>();
     Engine::GameObject& buttonObject = Element("Button", &root.transform());
@@ -182,7 +181,6 @@ TEST_F(PanelWidgetsTest, MovieButtonShowsTheWaitOrWhetherAVideoIsReady)
     EXPECT_TRUE(movie.bubble->activeSelf());
     EXPECT_TRUE(button->interactable);
     EXPECT_EQ(movie.textList[0]->color, movie.readyColor);
-    Engine::AdNetwork::ResetForTests();
 }
 
 } // namespace
