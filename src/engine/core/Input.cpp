@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/World.h"
+
 namespace Engine {
 
 namespace {
@@ -39,10 +41,10 @@ struct InputState {
     std::vector<int> captures;
 };
 
+/// The current world's input, so a fresh world starts with nothing held.
 InputState& _State()
 {
-    static InputState state;
-    return state;
+    return World::Current().State<InputState>();
 }
 
 const Input::Touch noTouch{};
@@ -285,12 +287,6 @@ void Input::BeginFrame()
     for (const auto& [id, touch] : s.fingers) {
         s.touches.push_back(touch);
     }
-}
-
-void Input::Reset()
-{
-    InputState& s = _State();
-    s = InputState{};
 }
 
 } // namespace Engine

@@ -73,8 +73,6 @@ public:
     /// Builds this frame's snapshot from the queued events. The engine loop
     /// calls it first thing in every frame.
     static void BeginFrame();
-    /// Forgets the snapshot and the queue (a fresh world in tests).
-    static void Reset();
 };
 
 } // namespace Engine

@@ -33,7 +33,6 @@ World::World()
     : taskRunner(std::make_unique<TaskRunner>())
 {
     _LiveWorlds().push_back(this);
-    Input::Reset();
 }
 
 World::~World()

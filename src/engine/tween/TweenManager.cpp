@@ -10,10 +10,14 @@ namespace Engine {
 
 namespace {
 
+/// The world's manager, once found or made.
+struct CachedManager {
+    Ref<TweenManager> manager;
+};
+
 Ref<TweenManager>& _Cached()
 {
-    static Ref<TweenManager> cached;
-    return cached;
+    return World::Current().State<CachedManager>().manager;
 }
 
 } // namespace
@@ -22,7 +26,7 @@ TweenManager& TweenManager::Instance()
 {
     World& world = World::Current();
     Ref<TweenManager>& cached = _Cached();
-    if (TweenManager* live = cached.Get(); live && &live->gameObject().world() == &world) {
+    if (TweenManager* live = cached.Get()) {
         return *live;
     }
     for (GameObject* object : world.Objects()) {
@@ -44,7 +48,7 @@ bool TweenManager::HasInstance()
         return false;
     }
     World& world = World::Current();
-    if (TweenManager* live = _Cached().Get(); live && &live->gameObject().world() == &world) {
+    if (_Cached().Get()) {
         return true;
     }
     for (GameObject* object : world.Objects()) {

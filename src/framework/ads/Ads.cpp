@@ -2,10 +2,23 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "framework/ads/AdMob.h"
 #include "framework/ads/ApplovinMax.h"
 
 namespace Client::Framework {
+
+namespace {
+/// The world's adapter choice.
+struct AdapterChoice {
+    Ads::AdsType type = Ads::AdsType::Admob;
+};
+} // namespace
+
+Ads::AdsType& Ads::adsType()
+{
+    return Engine::World::Current().State<AdapterChoice>().type;
+}
 
 void Ads::Initialize()
 {
@@ -14,7 +27,7 @@ void Ads::Initialize()
     if (Engine::Settings::Has("adNetwork")) {
         Engine::AdNetwork::SetConfig(Engine::AdNetwork::ConfigFromSettings());
     }
-    if (adsType == AdsType::Admob) {
+    if (adsType() == AdsType::Admob) {
         AdMob::Instance().Initialize();
     } else {
         ApplovinMax::Instance().Initialize();
@@ -23,19 +36,19 @@ void Ads::Initialize()
 
 void Ads::ShowBanner(bool active)
 {
-    if (adsType == AdsType::Admob) {
+    if (adsType() == AdsType::Admob) {
         AdMob::Instance().ShowBanner(active);
     }
 }
 
 bool Ads::IsInterstitialReady()
 {
-    return adsType == AdsType::Admob && AdMob::Instance().IsInterstitialReady();
+    return adsType() == AdsType::Admob && AdMob::Instance().IsInterstitialReady();
 }
 
 void Ads::ShowInterstitial(Engine::Callback<void()> onCompleted)
 {
-    if (adsType == AdsType::Admob) {
+    if (adsType() == AdsType::Admob) {
         AdMob::Instance().ShowInterstitial(std::move(onCompleted), false);
     } else if (onCompleted) {
         onCompleted();
@@ -44,12 +57,12 @@ void Ads::ShowInterstitial(Engine::Callback<void()> onCompleted)
 
 bool Ads::IsRewardReady()
 {
-    return adsType == AdsType::Max || AdMob::Instance().IsRewardReady();
+    return adsType() == AdsType::Max || AdMob::Instance().IsRewardReady();
 }
 
 void Ads::ShowReward(Engine::Callback<void(bool)> onCompleted)
 {
-    if (adsType == AdsType::Admob) {
+    if (adsType() == AdsType::Admob) {
         AdMob::Instance().ShowReward(std::move(onCompleted));
     } else {
         ApplovinMax::Instance().ShowReward(std::move(onCompleted));

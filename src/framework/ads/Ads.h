@@ -10,7 +10,8 @@ namespace Client::Framework {
 class Ads final {
 public:
     enum class AdsType : int { Admob = 0, Max = 1 };
-    static inline AdsType adsType = AdsType::Admob;
+    /// The adapter in use: the current world's choice, `Admob` unless set.
+    static AdsType& adsType();
 
     static void Initialize();
     static void ShowBanner(bool active);

@@ -12,10 +12,14 @@ namespace {
 /// The empty component whose tasks carry the deferred calls.
 class DeferredCallsHost final : public Engine::Component { };
 
-Engine::Ref<DeferredCallsHost> host;
+/// The world's host, once made.
+struct HostOfTheWorld {
+    Engine::Ref<DeferredCallsHost> host;
+};
 
 DeferredCallsHost& _Host()
 {
+    Engine::Ref<DeferredCallsHost>& host = Engine::World::Current().State<HostOfTheWorld>().host;
     if (DeferredCallsHost* live = host.Get()) {
         return *live;
     }

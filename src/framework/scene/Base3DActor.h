@@ -11,8 +11,9 @@ class BaseFSM;
 /// An actor driven by the shared actor states of `FSMManager`.
 class Base3DActor : public TransformBehaviour {
 public:
-    /// Next id to give; ids grow for the whole process and are never reused.
-    static inline int incrementId = 1;
+    /// Next id to give; ids grow for the whole game (the world) and are
+    /// never reused.
+    static int& incrementId();
 
     int uniqId = 0;
     bool active = false;

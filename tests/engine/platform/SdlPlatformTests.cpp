@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace Engine {
@@ -16,18 +17,13 @@ class SdlPlatformTests : public testing::Test {
 protected:
     void SetUp() override
     {
-        Input::Reset();
         platform = std::make_unique<SdlPlatform>([](int, const std::string&) {});
         platform->SetPauseCallback([this](bool paused) { pauses.push_back(paused); });
         // Drop whatever the system queued (window-manager noise under Xvfb).
         platform->PumpEvents();
         Input::BeginFrame();
     }
-    void TearDown() override
-    {
-        platform.reset();
-        Input::Reset();
-    }
+    void TearDown() override { platform.reset(); }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
@@ -83,6 +79,8 @@ protected:
         Input::BeginFrame();
     }
 
+    // The pump feeds the current world's input.
+    World world;
     std::unique_ptr<SdlPlatform> platform;
     std::vector<bool> pauses;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -66,6 +67,8 @@ protected:
         return PixelOf(rgba, x, y);
     }
 
+    // The pump feeds the current world's input.
+    World world;
     std::unique_ptr<SdlPlatform> platform;
     Window* window = nullptr;
     std::unique_ptr<GlRenderer> renderer;
@@ -297,7 +300,6 @@ TEST_F(GlRendererTests, PointerEventsAreMappedThroughTheWindowsLetterbox)
     if (size != glm::ivec2(1280, 720)) {
         GTEST_SKIP() << "the display did not resize the window (" << size.x << "x" << size.y << ")";
     }
-    Input::Reset();
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.windowID = window->id();
@@ -311,7 +313,6 @@ TEST_F(GlRendererTests, PointerEventsAreMappedThroughTheWindowsLetterbox)
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_NEAR(Input::mousePosition().x, 0.0f, 1e-3f);
     EXPECT_NEAR(Input::mousePosition().y, 852.0f, 1e-3f);
-    Input::Reset();
 }
 
 } // namespace

@@ -260,11 +260,6 @@ namespace {
 
 class AdsFacade : public TempPrefsStore {
 protected:
-    void TearDown() override
-    {
-        Client::Framework::Ads::adsType = Client::Framework::Ads::AdsType::Admob;
-        TempPrefsStore::TearDown();
-    }
     Engine::World world;
 };
 
@@ -273,7 +268,7 @@ TEST_F(AdsFacade, MaxAdapterAnswersAtOnceAndItsHandlersKeepThePlayersMute)
     using Client::Framework::Ads;
     using Client::Framework::ApplovinMax;
     using Client::Framework::SoundManager;
-    Ads::adsType = Ads::AdsType::Max;
+    Ads::adsType() = Ads::AdsType::Max;
     Ads::Initialize();
     EXPECT_TRUE(ApplovinMax::Instance().initialized);
     EXPECT_TRUE(Ads::IsRewardReady());

@@ -137,7 +137,6 @@ TEST_F(FirstSessionTest, OpeningStageOneStageSelectAndBackSurviveARestart)
 
     // The next process finds everything where it was left.
     Restart();
-    Engine::Input::Reset();
     LoadScene("BootScene");
     ASSERT_TRUE(SceneShown("GameScene")) << "a player who has played goes straight to the run";
     EXPECT_EQ(StageInfo::Instance().GetCurrentStage(), 1);

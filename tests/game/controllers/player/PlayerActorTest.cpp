@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        Engine::Input::Reset();
         PlayerActor::RegisterStates();
         Engine::GameObject& object = Engine::GameObject::Create("Player");
         Engine::GameObject::Create("Chara", &object.transform());
@@ -51,11 +50,7 @@ protected:
         player->gravity = PlayerActor::AuthoredGravity;
     }
 
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        Fixture::TearDown();
-    }
+    void TearDown() override { Fixture::TearDown(); }
 
     void Start(const std::vector<std::string>& map)
     {

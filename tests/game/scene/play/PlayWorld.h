@@ -24,22 +24,16 @@ constexpr float Frame = 1.0f / 60.0f;
 // The game as the executable runs it headless, inside the test: every scene
 // registered with its authored layout, the game's start-up installed, a
 // fresh world over a real preference file in a temporary data folder and
-// the packaged resources, stepped with a fixed frame time.
+// the packaged resources, stepped with a fixed frame time. The world is the
+// game: a fresh one has not run the start-up, shows no ads, holds no input
+// and plays the shipped maps.
 class Fixture : public MasterTest::MasterWorld {
 protected:
     void SetUp() override
     {
         MasterWorld::SetUp();
-        _ResetProcess();
         Client::Game::GameScenes::RegisterAll();
         Client::Game::GameStartup::Install();
-    }
-
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        MasterWorld::TearDown();
-        _ResetProcess();
     }
 
     void LoadScene(const std::string& name) { ASSERT_TRUE(world->LoadSceneImmediately(name)); }
@@ -62,11 +56,6 @@ protected:
     template <typename T> T* Find() const { return world->FindObjectOfType<T>(); }
 
     std::string SceneName() const { return world->activeSceneName(); }
-
-private:
-    // What a new process would start without: the start-up not yet run, no
-    // ads, no input, no map override, the clock at its normal speed.
-    static void _ResetProcess() { Engine::Input::Reset(); }
 };
 
 } // namespace PlayWorld

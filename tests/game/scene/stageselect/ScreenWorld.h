@@ -36,7 +36,6 @@ protected:
         MasterWorld::SetUp();
         _ResetProcess();
         Client::Game::GameStartup::Install();
-        Engine::Input::Reset();
         Engine::SceneRegistry::Register(
             "StageSelectScene", [this] { stage = Client::Game::StageSelectLayout::Build(); });
         for (const char* name : {"GameScene", "ZombieScene", "TitleScene", "BootScene"}) {
@@ -46,7 +45,6 @@ protected:
 
     void TearDown() override
     {
-        Engine::Input::Reset();
         MasterWorld::TearDown();
         _ResetProcess();
     }

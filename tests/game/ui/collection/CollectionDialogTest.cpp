@@ -80,17 +80,12 @@ protected:
         Client::Game::Model::Master::MasterCatalog::RegisterAll();
         ASSERT_TRUE(Boot().finished);
         SetLanguage("English");
-        Engine::Input::Reset();
         // The design every install owns from its first start.
         PlayerPrefsEx::SetInt("BuiedCubeItem1", 1);
         PlayerPrefsEx::SetInt("BuiedBgItem1", 1);
     }
 
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        MasterWorld::TearDown();
-    }
+    void TearDown() override { MasterWorld::TearDown(); }
 
     static void SetLanguage(const std::string& language)
     {

@@ -64,7 +64,6 @@ protected:
         MasterWorld::SetUp();
         Client::Game::Model::Master::MasterCatalog::RegisterAll();
         ASSERT_TRUE(Boot().finished);
-        Engine::Input::Reset();
         inbox.pending = {
             ItemInventoryModel(10, 30, "ログインボーナス", 7),
             ItemInventoryModel(201, 1, "エリアクリア", 0),
@@ -85,11 +84,7 @@ protected:
         dialog->inventory = &inbox;
     }
 
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        MasterWorld::TearDown();
-    }
+    void TearDown() override { MasterWorld::TearDown(); }
 
     void Open()
     {

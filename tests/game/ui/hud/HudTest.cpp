@@ -29,12 +29,10 @@ class HudTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Engine::Input::Reset();
         refs = HudLayout::Build();
         // The tap effect's template load finishes in the first frames.
         world.StepFrames(2, Frame);
     }
-    void TearDown() override { Engine::Input::Reset(); }
 
     Client::Framework::TextEffectObserver& Telop(TelopContainer::Telop telop)
     {
@@ -234,14 +232,12 @@ TEST(TapEffectStartTest, ATouchInTheFirstFrameOfTheSceneMakesNoEffect)
 {
     TestSupport::LogCapture log;
     Engine::World world;
-    Engine::Input::Reset();
     HudLayout::References refs = HudLayout::Build();
     // The layout's own template request is still pending in this frame.
     Engine::Input::PushMouseMove({320.0f, 500.0f});
     Engine::Input::PushMouseButton(0, true);
     world.Step(Frame);
     EXPECT_TRUE(refs.tapEffectManager->touchEffectList.empty());
-    Engine::Input::Reset();
 }
 
 TEST_F(HudTest, ClearTelopDrawsItsGoldCaptionOnABand)

@@ -55,7 +55,6 @@ protected:
         ASSERT_TRUE(Boot().finished);
         LocalizeManager::Instance().Initialize();
         ASSERT_TRUE(LocalizeManager::Instance().IsReady());
-        Engine::Input::Reset();
         // Made before the interface, so in a frame the countdown steps before
         // the event system delivers a click.
         driver = &Engine::GameObject::Create("FailedState").AddComponent<FailedStateDriver>();
@@ -66,11 +65,7 @@ protected:
         panel().onRetry = Engine::Unowned([this] { answers.push_back("retry"); });
         world->StepFrames(2, Frame);
     }
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        MasterWorld::TearDown();
-    }
+    void TearDown() override { MasterWorld::TearDown(); }
 
     FailedContainer& panel() { return *refs.failedContainer; }
     Engine::Button& button() { return *panel().retryButton->retryButton->gameObject().GetComponent<Engine::Button>(); }

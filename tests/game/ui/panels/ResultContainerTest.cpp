@@ -32,16 +32,11 @@ protected:
         ASSERT_TRUE(Boot().finished);
         LocalizeManager::Instance().SetLanguage("English");
         LocalizeManager::Instance().Initialize();
-        Engine::Input::Reset();
         refs = HudLayout::Build();
         panel().onClick = Engine::Unowned([this](ResultContainer::Result result) { clicks.push_back(result); });
         world->StepFrames(2, Frame);
     }
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        MasterWorld::TearDown();
-    }
+    void TearDown() override { MasterWorld::TearDown(); }
 
     ResultContainer& panel() { return *refs.resultContainer; }
     Engine::GameObject& Child(const std::string& name)
