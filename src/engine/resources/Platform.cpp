@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/World.h"
+
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -19,25 +21,22 @@ constexpr bool BuiltForPhone()
 #endif
 }
 
-std::optional<bool>& _Override()
-{
-    static std::optional<bool> phone;
-    return phone;
-}
+/// A test's choice of device, for the world it made.
+struct PhoneOverride {
+    std::optional<bool> phone;
+};
 
 } // namespace
 
 bool Platform::IsPhone()
 {
-    return _Override().value_or(BuiltForPhone());
+    // Asked before the first world too (the application choosing its window).
+    const PhoneOverride* chosen = World::HasCurrent() ? World::Current().FindState<PhoneOverride>() : nullptr;
+    return chosen && chosen->phone ? *chosen->phone : BuiltForPhone();
 }
 void Platform::SetPhoneForTests(bool phone)
 {
-    _Override() = phone;
-}
-void Platform::ResetForTests()
-{
-    _Override().reset();
+    World::Current().State<PhoneOverride>().phone = phone;
 }
 
 } // namespace Engine

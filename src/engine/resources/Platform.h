@@ -10,10 +10,9 @@ class Platform final {
 public:
     /// True on Android and iOS (or when a test said so).
     static bool IsPhone();
-    /// Overrides the kind until `ResetForTests`.
+    /// Overrides the kind for the current world (a fresh world has the
+    /// kind of the build again).
     static void SetPhoneForTests(bool phone);
-    /// Back to the kind of the build.
-    static void ResetForTests();
 };
 
 } // namespace Engine

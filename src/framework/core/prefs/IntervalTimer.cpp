@@ -1,5 +1,6 @@
 #include "framework/core/prefs/IntervalTimer.h"
 
+#include "engine/core/World.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/util/Utility.h"
 
@@ -7,15 +8,7 @@ namespace Client::Framework {
 
 IntervalTimer& IntervalTimer::Instance()
 {
-    if (!instance) {
-        instance = std::make_unique<IntervalTimer>();
-    }
-    return *instance;
-}
-
-void IntervalTimer::ResetForTests()
-{
-    instance.reset();
+    return Engine::World::Current().State<IntervalTimer>();
 }
 
 void IntervalTimer::SetIntreval(const std::string& key, int sec_time)

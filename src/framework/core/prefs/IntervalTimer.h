@@ -15,10 +15,8 @@ public:
     IntervalTimer(const IntervalTimer&) = delete;
     IntervalTimer& operator=(const IntervalTimer&) = delete;
 
-    /// The process-wide timer store, created on first access.
+    /// The game's timer store (the current world's), created on first access.
     static IntervalTimer& Instance();
-    /// Drops the instance and its cache (tests only).
-    static void ResetForTests();
 
     /// Finish = now + sec_time, stored under `key` and flushed at once.
     void SetIntreval(const std::string& key, int sec_time);
@@ -30,9 +28,6 @@ public:
     int GetRestTime(const std::string& key);
 
     std::map<std::string, std::int64_t> timers;
-
-private:
-    static inline std::unique_ptr<IntervalTimer> instance;
 };
 
 } // namespace Client::Framework

@@ -29,9 +29,6 @@ constexpr float FrameTime = 1.0f / 60.0f;
 
 class InputManagerTest : public ::testing::Test {
 protected:
-    InputManagerTest() { Engine::Platform::ResetForTests(); }
-    ~InputManagerTest() override { Engine::Platform::ResetForTests(); }
-
     /// Runs one frame of the real loop after queueing `events`.
     void Frame(const std::function<void()>& events = {})
     {

@@ -1,7 +1,10 @@
 #include "framework/core/prefs/IntervalTimer.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "framework/core/prefs/PlayerPrefsEx.h"
 #include "framework/core/util/Utility.h"
 #include "tests/support/TempPrefsStore.h"
@@ -12,11 +15,15 @@ using Client::Framework::Core::Utility;
 
 class IntervalTimerTest : public TempPrefsStore {
 protected:
-    void TearDown() override
+    // A new process over the same store: a fresh world, so an empty cache.
+    void RestartProcess()
     {
-        IntervalTimer::ResetForTests();
-        TempPrefsStore::TearDown();
+        world.reset();
+        world = std::make_unique<Engine::World>();
+        OpenStore();
     }
+
+    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>();
 };
 
 TEST_F(IntervalTimerTest, KeyNeverSetIsFinishedWithRestMinusNow)
@@ -40,8 +47,7 @@ TEST_F(IntervalTimerTest, IntervalIsStoredAndCountsDown)
     IntervalTimer::Instance().SetIntreval("Now", 0);
 
     // A new process sees the stored finish times.
-    IntervalTimer::ResetForTests();
-    OpenStore();
+    RestartProcess();
     auto& timer = IntervalTimer::Instance();
     const auto finish = timer.GetFinishTime("RewardTimer");
     EXPECT_GE(finish, before + 100);
