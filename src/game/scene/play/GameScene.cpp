@@ -5,12 +5,26 @@
 #include "engine/core/SceneRegistry.h"
 #include "framework/scene/SceneManager.h"
 #include "game/controllers/camera/CameraController.h"
-#include "game/controllers/camera/CameraPlugins.h"
+#include "game/controllers/camera/ClearCameraPlugin.h"
+#include "game/controllers/camera/FailedCameraPlugin.h"
+#include "game/controllers/camera/LargeJumpCameraPlugin.h"
+#include "game/controllers/camera/NormalCameraPlugin.h"
+#include "game/controllers/camera/StartCameraPlugin.h"
 #include "game/controllers/cube/CubeController.h"
 #include "game/controllers/player/PlayerActor.h"
 #include "game/model/LaunchOptions.h"
 #include "game/model/StageInfo.h"
-#include "game/scene/play/GameSceneStates.h"
+#include "game/scene/play/SceneClear.h"
+#include "game/scene/play/SceneFailed.h"
+#include "game/scene/play/SceneIdle.h"
+#include "game/scene/play/SceneInit.h"
+#include "game/scene/play/SceneLoad.h"
+#include "game/scene/play/ScenePause.h"
+#include "game/scene/play/SceneResult.h"
+#include "game/scene/play/SceneSeamlessStart.h"
+#include "game/scene/play/SceneSlow.h"
+#include "game/scene/play/SceneStart.h"
+#include "game/ui/hud/GameContainer.h"
 
 namespace Client::Game {
 
@@ -27,6 +41,34 @@ void GameScene::LoadStageMap(Engine::Callback<void()> onLoaded, bool createFirst
         road.Load(stage, std::move(onLoaded), createFirstCube);
     } else {
         road.LoadFromText(stage, mapText, std::move(onLoaded), createFirstCube);
+    }
+}
+
+void GameScene::PlayTelop(TelopContainer::Telop telop, Engine::Callback<void()> onCompleted, const std::string& text)
+{
+    if (gameContainer) {
+        gameContainer->PlayTelop(telop, std::move(onCompleted), text);
+    } else {
+        onCompleted();
+    }
+}
+
+std::string GameScene::StageTelopText()
+{
+    return "Stage" + std::to_string(StageInfo::Instance().GetCurrentStage());
+}
+
+void GameScene::PlaceRunner()
+{
+    if (player) {
+        player->Initialize();
+    }
+}
+
+void GameScene::JumpOnTouch(int type)
+{
+    if (type == static_cast<int>(Touch::Screen) && player) {
+        player->jumpTrigger = true;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/util/EnumNames.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneFSMController.h"
+#include "game/ui/hud/TelopContainer.h"
 
 namespace Client::Game {
 
@@ -82,6 +83,16 @@ public:
     void ChangeCamera(CameraType type);
     /// Loads a scene with the standard fade.
     static void LoadScene(const std::string& name);
+
+    /// Plays a telop of the HUD, then `onCompleted` (at once without a HUD).
+    void PlayTelop(TelopContainer::Telop telop, Engine::Callback<void()> onCompleted, const std::string& text = "");
+    /// The start telop's text: "Stage" and the current stage.
+    static std::string StageTelopText();
+    /// Puts the runner at the start of the road.
+    void PlaceRunner();
+    /// The rule of every state in which the runner can jump: a touch of the
+    /// screen asks it to.
+    void JumpOnTouch(int type);
 
     /// The runner step, then the road step, then the camera step.
     void StepRunnerRoadCamera(bool isGoaled);

@@ -9,7 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/controllers/camera/CameraPlugins.h"
+#include "game/controllers/camera/ClearCameraPlugin.h"
+#include "game/controllers/camera/FailedCameraPlugin.h"
+#include "game/controllers/camera/LargeJumpCameraPlugin.h"
+#include "game/controllers/camera/NormalCameraPlugin.h"
+#include "game/controllers/camera/StartCameraPlugin.h"
 
 namespace {
 
