@@ -15,9 +15,16 @@ void CameraPlugin::OnInitialize(Engine::Camera* cameraComponent)
     cameraTransform = cameraComponent ? &cameraComponent->transform() : nullptr;
 }
 
+void CameraPlugin::_StartFollow(Engine::Camera* cameraComponent, float fieldOfView)
+{
+    CameraPlugin::OnInitialize(cameraComponent);
+    targetFieldOfView = fieldOfView;
+    OnUpdate();
+}
+
 void CameraPlugin::OnUpdate()
 {
-    if (!cameraTransform || !targetObjectTransform || !playerTransform) {
+    if (!_CanFollow()) {
         return;
     }
     const float dt = Engine::Time::deltaTime();

@@ -37,6 +37,11 @@ public:
     virtual void SetType(int /*type*/) { }
 
 protected:
+    /// The camera, its target and the runner are all there to follow.
+    bool _CanFollow() const { return cameraTransform && targetObjectTransform && playerTransform; }
+    /// Starts a follow shot: the base set-up, the shot's field of view and
+    /// a first step, so the first frame already shows it.
+    void _StartFollow(Engine::Camera* cameraComponent, float fieldOfView);
     /// The runner's vertical velocity (0 when the node carries no runner).
     float _PlayerVerticalVelocity() const;
     void _LookAtTarget();

@@ -14,7 +14,7 @@ void FailedCameraPlugin::OnInitialize(Engine::Camera* cameraComponent)
 
 void FailedCameraPlugin::OnUpdate()
 {
-    if (!cameraTransform || !targetObjectTransform || !playerTransform) {
+    if (!_CanFollow()) {
         return;
     }
     const float dt = Engine::Time::deltaTime();

@@ -10,14 +10,12 @@ namespace Client::Game {
 
 void LargeJumpCameraPlugin::OnInitialize(Engine::Camera* cameraComponent)
 {
-    CameraPlugin::OnInitialize(cameraComponent);
-    targetFieldOfView = DefaultFieldOfView;
-    OnUpdate();
+    _StartFollow(cameraComponent, DefaultFieldOfView);
 }
 
 void LargeJumpCameraPlugin::OnUpdate()
 {
-    if (!cameraTransform || !targetObjectTransform || !playerTransform) {
+    if (!_CanFollow()) {
         return;
     }
     const float dt = Engine::Time::deltaTime();

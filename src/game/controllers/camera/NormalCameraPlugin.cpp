@@ -8,14 +8,12 @@ namespace Client::Game {
 
 void NormalCameraPlugin::OnInitialize(Engine::Camera* cameraComponent)
 {
-    CameraPlugin::OnInitialize(cameraComponent);
-    targetFieldOfView = DefaultFieldOfView;
-    OnUpdate();
+    _StartFollow(cameraComponent, DefaultFieldOfView);
 }
 
 void NormalCameraPlugin::OnUpdate()
 {
-    if (!cameraTransform || !targetObjectTransform || !playerTransform) {
+    if (!_CanFollow()) {
         return;
     }
     const float dt = Engine::Time::deltaTime();
