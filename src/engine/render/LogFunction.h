@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -17,20 +17,21 @@ inline constexpr int Warning = 1;
 inline constexpr int Error = 2;
 } // namespace LogLevel
 
-/// The sink used when a caller passes no log function: straight to spdlog,
-/// so nothing is lost before the engine's own log is wired up.
+/// The sink used when a caller passes no log function: the engine's own
+/// log, so the renderer and the platform report through the one log path
+/// (and its listeners, the in-game log window among them).
 inline LogFunction DefaultLogFunction()
 {
     return [](int level, const std::string& message) {
         switch (level) {
         case LogLevel::Info:
-            spdlog::info("{}", message);
+            Log::Info(message);
             break;
         case LogLevel::Warning:
-            spdlog::warn("{}", message);
+            Log::Warning(message);
             break;
         default:
-            spdlog::error("{}", message);
+            Log::Error(message);
             break;
         }
     };
