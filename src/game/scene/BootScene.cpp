@@ -13,7 +13,7 @@ void BootScene::Initialize()
     if (Model::StageInfo::Instance().GetForwordStage() == 0) {
         target = openingScene;
     }
-    Framework::SceneManager::Instance().Load(target, 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load(target);
 }
 
 } // namespace Client::Game

@@ -221,7 +221,7 @@ Engine::Task OpeningScene::_Sequence()
 
     playingStep = 15;
     _StopCubeFall();
-    Framework::SceneManager::Instance().Load("GameScene", 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load("GameScene");
 }
 
 void OpeningScene::_StartCubeFall()

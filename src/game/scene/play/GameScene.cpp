@@ -154,7 +154,7 @@ void GameScene::ChangeCamera(CameraType type)
 
 void GameScene::LoadScene(const std::string& name)
 {
-    Framework::SceneManager::Instance().Load(name, 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load(name);
 }
 
 void GameScene::StepRunner()
@@ -201,7 +201,7 @@ void GameScene::OnStageLoadFailed(const std::string& reason)
     }
     // Nowhere safer to go: reveal the scene so the player is not left behind
     // the cover.
-    Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().FadeIn();
 }
 
 } // namespace Client::Game

@@ -123,7 +123,7 @@ void SceneFailed::_OnMovieFinished(bool rewarded)
                                     if (scene.cameraController) {
                                         scene.cameraController->SetCameraPosition();
                                     }
-                                    Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+                                    Framework::SceneManager::Instance().FadeIn();
                                     scene.ChangeState(GameScene::State::Start);
                                 }),
         true);

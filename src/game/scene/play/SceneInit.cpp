@@ -25,7 +25,7 @@ void SceneInit::OnStart(const std::any& /*param*/)
         GameScene::LoadStageMap(Engine::Bind(scene,
                                     [&scene] {
                                         scene.PlaceRunner();
-                                        Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+                                        Framework::SceneManager::Instance().FadeIn();
                                         scene.ChangeState(GameScene::State::Start);
                                     }),
             true);

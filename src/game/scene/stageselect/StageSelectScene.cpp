@@ -166,7 +166,7 @@ void StageSelectScene::Build()
     }
 
     _SetPage(currentPage);
-    Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().FadeIn();
     built = true;
 
     if (forward < GameConfig::TutorialCollectionStageIndex) {
@@ -231,7 +231,7 @@ void StageSelectScene::_StartStage(int stage)
     if (interval > 0) {
         PlayerPrefsEx::SetInt(key, interval - 1, true);
     }
-    Framework::SceneManager::Instance().Load("GameScene", 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load("GameScene");
 }
 
 bool StageSelectScene::_IsActive()

@@ -24,7 +24,7 @@ void TitleScene::Initialize()
         loaded.SetSE({touchSE});
         loaded.SetBGM({bgmName});
         loaded.PlayBGM(bgmName);
-        Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+        Framework::SceneManager::Instance().FadeIn();
     }));
 }
 
@@ -37,7 +37,7 @@ void TitleScene::OnClickStart()
     }
     leaving = true;
     Framework::SoundManager::Instance().PlaySE(touchSE, 3);
-    Framework::SceneManager::Instance().Load(nextScene, 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load(nextScene);
 }
 
 } // namespace Client::Game

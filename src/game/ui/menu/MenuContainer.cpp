@@ -153,7 +153,7 @@ void MenuContainer::_SetLabel(ButtonType type, const std::string& text)
 
 void MenuContainer::_Load(const std::string& scene)
 {
-    Framework::SceneManager::Instance().Load(scene, 0.25f, "ColorFadeTransition");
+    Framework::SceneManager::Instance().Load(scene);
 }
 
 } // namespace Client::Game

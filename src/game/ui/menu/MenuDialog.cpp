@@ -187,7 +187,7 @@ void MenuDialog::_EnterBonusCode()
                 if (!grantProduct()(Yoyaku10ProductId)) {
                     return;
                 }
-                Framework::SceneManager::Instance().Load("BootScene", 0.25f, "ColorFadeTransition");
+                Framework::SceneManager::Instance().Load("BootScene");
             }));
         }));
 }

@@ -75,7 +75,7 @@ void StageSelectMenuContainer::OnClick(int index)
             Framework::Localizations::LocalizeManager::Instance().GetText("STAGE_SELECT_DIALOG_GOTO_TITLE"),
             Engine::Bind(this, [](int result) {
                 if (result == static_cast<int>(Framework::DialogManager::Result::Yes)) {
-                    Framework::SceneManager::Instance().Load("TitleScene", 0.25f, "ColorFadeTransition");
+                    Framework::SceneManager::Instance().Load("TitleScene");
                 }
             }));
         break;
