@@ -31,24 +31,27 @@ bool AutoplaySession::ParseStages(const std::string& text, std::string& error)
     return true;
 }
 
-void AutoplaySession::Install()
+void AutoplaySession::Install(const std::string& firstScene)
 {
     enabled = true;
     results.clear();
-    const auto* boot = Engine::SceneRegistry::Find("BootScene");
-    Engine::SceneRegistry::Builder original = boot ? *boot : Engine::SceneRegistry::Builder{};
-    Engine::SceneRegistry::Register("BootScene", [original] {
+    const bool fromBoot = firstScene == "BootScene";
+    const auto* first = Engine::SceneRegistry::Find(firstScene);
+    Engine::SceneRegistry::Builder original = first ? *first : Engine::SceneRegistry::Builder{};
+    Engine::SceneRegistry::Register(firstScene, [original, fromBoot] {
         static bool joined = false;
         if (!joined) {
             joined = true;
             Engine::GameObject& bot = Engine::GameObject::Create("AutoplayBot");
             bot.DontDestroyOnLoad();
             bot.AddComponent<AutoplayBot>();
-            // The run starts at the first stage asked for: reached, and
-            // current, so the boot goes straight to the play scene.
-            Model::StageInfo& stages = Model::StageInfo::Instance();
-            stages.SetForwordStage(firstStage);
-            stages.SetCurrentStage(firstStage);
+            if (fromBoot) {
+                // The run starts at the first stage asked for: reached, and
+                // current, so the boot goes straight to the play scene.
+                Model::StageInfo& stages = Model::StageInfo::Instance();
+                stages.SetForwordStage(firstStage);
+                stages.SetCurrentStage(firstStage);
+            }
         }
         if (original) {
             original();

@@ -28,9 +28,11 @@ public:
 
     /// Parses "A-B" or "A" (1 to 130). False with `error` set otherwise.
     static bool ParseStages(const std::string& text, std::string& error);
-    /// Makes the boot scene start the run: the bot joins the world and the
-    /// stage record points at the first stage.
-    static void Install();
+    /// Makes the first scene start the run: the bot joins the world. From
+    /// the boot scene the stage record points at the first stage; from
+    /// another first scene (a development start) the records stay as they
+    /// are and the bot plays whatever stage the player starts.
+    static void Install(const std::string& firstScene = "BootScene");
     /// Prints the summary line and ends the process's loop; the exit code
     /// is non-zero when a stage was not cleared.
     static void Finish();
