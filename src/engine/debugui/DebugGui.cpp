@@ -1,6 +1,8 @@
 #include "engine/debugui/DebugGui.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include <imgui.h>
@@ -42,14 +44,17 @@ public:
         const Color& background, bool takesPointer)
     {
         DebugUi::Current()._UseControl();
+        // Named by kind, place and key: the same control keeps its window
+        // from frame to frame. Short, as ImGui hashes it at every Begin.
+        std::array<char, 32> place{};
+        char* end = std::to_chars(place.data(), place.data() + 15, static_cast<int>(rect.x)).ptr;
+        *end++ = ',';
+        end = std::to_chars(end, place.data() + place.size(), static_cast<int>(rect.y)).ptr;
         std::string name;
-        name.reserve(48 + key.size());
+        name.reserve(4 + static_cast<std::size_t>(end - place.data()) + key.size());
         name += "##";
         name += kind;
-        name += std::to_string(static_cast<int>(rect.x));
-        name += ',';
-        name += std::to_string(static_cast<int>(rect.y));
-        name += ':';
+        name.append(place.data(), end);
         name += key;
         ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
         ImGui::SetNextWindowSize(ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
@@ -134,12 +139,12 @@ DebugGuiStyle DebugGuiStyle::Transparent()
 
 void DebugGui::Box(const RectF& rect, const DebugGuiStyle& style)
 {
-    const ControlWindow window("box", rect, {}, style, style.background, true);
+    const ControlWindow window("b", rect, {}, style, style.background, true);
 }
 
 bool DebugGui::Button(const RectF& rect, std::string_view label, const DebugGuiStyle& style)
 {
-    const ControlWindow window("button", rect, label, style, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    const ControlWindow window("u", rect, label, style, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     const bool invisible = style.background.a <= 0.0f;
     ImGui::PushStyleColor(ImGuiCol_Button, _Im(style.background));
     ImGui::PushStyleColor(
@@ -149,7 +154,7 @@ bool DebugGui::Button(const RectF& rect, std::string_view label, const DebugGuiS
         style.alignment == DebugGuiStyle::Alignment::MiddleCenter ? ImVec2(0.5f, 0.5f) : ImVec2(0.0f, 0.5f));
     ImGui::SetCursorPos(ImVec2(0.0f, 0.0f));
     std::string id(invisible ? std::string_view() : label);
-    id += "##button";
+    id += "##b";
     const bool pressed = ImGui::Button(id.c_str(), ImVec2(rect.width, rect.height));
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(3);
@@ -158,13 +163,13 @@ bool DebugGui::Button(const RectF& rect, std::string_view label, const DebugGuiS
 
 void DebugGui::Label(const RectF& rect, std::string_view text, const DebugGuiStyle& style)
 {
-    const ControlWindow window("label", rect, {}, style, style.background, false);
+    const ControlWindow window("l", rect, {}, style, style.background, false);
     _Text(text, ImVec2(rect.width, rect.height), style);
 }
 
 bool DebugGui::TextField(const RectF& rect, std::string_view id, std::string& text, const DebugGuiStyle& style)
 {
-    const ControlWindow window("field", rect, id, style, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    const ControlWindow window("f", rect, id, style, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     const float fontSize = ImGui::GetFontSize();
     // A frame of the rectangle's height with the text in the middle, its
     // edge drawn so an empty field still shows where it is.

@@ -303,19 +303,18 @@ void DebugUi::_Paint()
     // Without GL: the same triangles through the renderer's own interface
     // path, with the font atlas as the one texture.
     const Texture& atlas = DebugUiFont::AtlasTexture();
-    std::vector<UiVertex> triangles;
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
         for (const ImDrawCmd& command : list->CmdBuffer) {
             if (command.UserCallback != nullptr || command.ElemCount == 0) {
                 continue;
             }
-            triangles.clear();
-            triangles.reserve(command.ElemCount);
+            triangles.resize(command.ElemCount);
+            const ImDrawIdx* indices = list->IdxBuffer.Data + command.IdxOffset;
+            const ImDrawVert* vertices = list->VtxBuffer.Data + command.VtxOffset;
             for (unsigned int e = 0; e < command.ElemCount; ++e) {
-                const ImDrawVert& v = list->VtxBuffer[static_cast<int>(
-                    command.VtxOffset + list->IdxBuffer[static_cast<int>(command.IdxOffset + e)])];
-                triangles.push_back(UiVertex{v.pos.x, v.pos.y, v.uv.x, v.uv.y, _ColorOf(v.col)});
+                const ImDrawVert& v = vertices[indices[e]];
+                triangles[e] = UiVertex{v.pos.x, v.pos.y, v.uv.x, v.uv.y, _ColorOf(v.col)};
             }
             const ImVec4& c = command.ClipRect;
             renderer->DrawTriangles(triangles, atlas, RectF{c.x, c.y, c.z - c.x, c.w - c.y});

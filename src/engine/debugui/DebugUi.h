@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/UiVertex.h"
+
 struct ImGuiContext;
 
 namespace Engine {
@@ -71,6 +73,8 @@ private:
     int lastControls = 0;
     bool platformReady = false;
     bool glReady = false;
+    /// Reused from frame to frame for the headless renderer's triangles.
+    std::vector<UiVertex> triangles;
 };
 
 } // namespace Engine

@@ -148,7 +148,11 @@ void DebugLogWindow::OnGUI()
             text += line;
         }
     }
-    Engine::DebugGui::Box(BoxRect());
+    // Darker than a plain box: the lines must read over a busy screen, the
+    // debug panel included.
+    Engine::DebugGuiStyle box = Engine::DebugGuiStyle::BoxStyle();
+    box.background.a = 0.94f;
+    Engine::DebugGui::Box(BoxRect(), box);
     Engine::DebugGui::Label(BoxRect(), text, style);
     if (Engine::DebugGui::Button(CloseButtonRect(), "X", Engine::DebugGuiStyle::ButtonStyle())) {
         _disp = false;
