@@ -89,8 +89,6 @@ public:
     float _waitTime = 0.0f;
     bool initialized = false;
     bool debugOpened = false;
-    bool isHorizontal = false;
-    int elementCount = 0;
     Engine::DebugGuiStyle debugButtonStyle = Engine::DebugGuiStyle::ButtonStyle();
     Engine::DebugGuiStyle debugLabelStyle = _LabelStyle();
     std::vector<DebugItem> debugItems;
