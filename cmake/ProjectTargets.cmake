@@ -41,6 +41,7 @@ function(cuberun_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     CUBERUN_RESOURCE_DIR="${CUBERUN_RESOURCE_DIR}"
+    CUBERUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CUBERUN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

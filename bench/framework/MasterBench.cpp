@@ -71,20 +71,19 @@ public:
         bool finished = false;
         MasterManager& manager = MasterManager::Instance();
         manager.Initialize();
-        manager.LoadRootMaster([&](bool ok) {
+        manager.LoadRootMaster(Engine::Unowned([&](bool ok) {
             if (!ok) {
                 finished = true;
                 return;
             }
-            manager.SyncServer(
-                [&](bool synced) {
-                    if (synced) {
-                        PlayerPrefsEx::SetInt("MaterForceUpdated", 1);
-                    }
-                    manager.LoadAll([&] { finished = true; });
-                },
+            manager.SyncServer(Engine::Unowned([&](bool synced) {
+                if (synced) {
+                    PlayerPrefsEx::SetInt("MaterForceUpdated", 1);
+                }
+                manager.LoadAll(Engine::Unowned([&] { finished = true; }));
+            }),
                 PlayerPrefsEx::GetInt("MaterForceUpdated", 0) == 0);
-        });
+        }));
         while (!finished) {
             world.Step(1.0f / 60.0f);
         }
@@ -151,7 +150,7 @@ void BM_MasterLoadAll(benchmark::State& state)
     MasterManager& manager = MasterManager::Instance();
     manager.Initialize();
     bool rooted = false;
-    manager.LoadRootMaster([&](bool ok) { rooted = ok; });
+    manager.LoadRootMaster(Engine::Unowned([&](bool ok) { rooted = ok; }));
     while (!rooted) {
         world.Step(1.0f / 60.0f);
     }
@@ -161,7 +160,7 @@ void BM_MasterLoadAll(benchmark::State& state)
             Heap::Instance().data.erase(master.masterName);
         }
         state.ResumeTiming();
-        manager.LoadAll([] {});
+        manager.LoadAll(Engine::Unowned([] {}));
     }
 }
 BENCHMARK(BM_MasterLoadAll)->Unit(benchmark::kMillisecond);
@@ -176,11 +175,11 @@ void BM_GetTextCachedKey(benchmark::State& state)
     MasterManager& manager = MasterManager::Instance();
     manager.Initialize();
     bool rooted = false;
-    manager.LoadRootMaster([&](bool ok) { rooted = ok; });
+    manager.LoadRootMaster(Engine::Unowned([&](bool ok) { rooted = ok; }));
     while (!rooted) {
         world.Step(1.0f / 60.0f);
     }
-    manager.LoadAll([] {});
+    manager.LoadAll(Engine::Unowned([] {}));
     LocalizeManager& localize = LocalizeManager::Instance();
     localize.Initialize();
     localize.SetLanguage("Japanese");

@@ -47,7 +47,7 @@ struct Process {
         Engine::SceneRegistry::Register("StageSelectScene", [this] { refs = StageSelectLayout::Build(); });
         world.LoadSceneImmediately("Empty");
         bool booted = false;
-        Client::Framework::Boot::Instance().Initialize("", [&booted] { booted = true; });
+        Client::Framework::Boot::Instance().Initialize("", Engine::Unowned([&booted] { booted = true; }));
         for (int frame = 0; frame < 600 && !booted; ++frame) {
             world.Step(1.0f / 60.0f);
         }

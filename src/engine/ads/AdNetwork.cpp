@@ -186,7 +186,7 @@ void AdNetwork::_EnsureRunning()
     }
 }
 
-void AdNetwork::Initialize(std::function<void(const std::vector<AdapterStatus>&)> onComplete)
+void AdNetwork::Initialize(Callback<void(const std::vector<AdapterStatus>&)> onComplete)
 {
     _EnsureRunning();
     AdNetworkState& s = AdNetworkState::Get();

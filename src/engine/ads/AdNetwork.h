@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/render/RectF.h"
 
 namespace Engine {
@@ -62,7 +63,7 @@ public:
 
     /// Starts the network; `onComplete` gets the adapter reports once it is
     /// ready. A second call only reports again.
-    static void Initialize(std::function<void(const std::vector<AdapterStatus>&)> onComplete);
+    static void Initialize(Callback<void(const std::vector<AdapterStatus>&)> onComplete);
     static bool initialized();
 
     /// The full-screen ad on top, if any ("interstitial", "rewarded" or "").

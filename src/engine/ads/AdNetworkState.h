@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -27,7 +28,7 @@ struct AdNetworkState {
     bool hookInstalled = false;
     bool initialized = false;
     bool initializing = false;
-    std::vector<std::function<void(const std::vector<AdNetwork::AdapterStatus>&)>> waiting;
+    std::vector<Callback<void(const std::vector<AdNetwork::AdapterStatus>&)>> waiting;
     std::vector<Pending> queue;
     std::shared_ptr<BannerView> banner;
     Kind kind = Kind::None;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ads/AdSize.h"
+#include "engine/core/Callback.h"
 
 namespace Engine {
 
@@ -15,8 +16,8 @@ public:
 
     static std::shared_ptr<BannerView> Create(std::string unitId, AdSize size, Position position);
 
-    std::function<void()> OnBannerAdLoaded = [] {};
-    std::function<void(const std::string&)> OnBannerAdLoadFailed = [](const std::string&) {};
+    Callback<void()> OnBannerAdLoaded;
+    Callback<void(const std::string&)> OnBannerAdLoadFailed;
 
     void LoadAd();
     void Show() { visible = true; }

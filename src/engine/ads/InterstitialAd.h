@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
+
 namespace Engine {
 
 /// A full-screen ad shown at a break in play, closed by the player.
@@ -11,10 +13,10 @@ class InterstitialAd final : public std::enable_shared_from_this<InterstitialAd>
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string unitId);
 
-    std::function<void()> OnAdLoaded = [] {};
-    std::function<void(const std::string&)> OnAdFailedToLoad = [](const std::string&) {};
-    std::function<void()> OnAdOpening = [] {};
-    std::function<void()> OnAdClosed = [] {};
+    Callback<void()> OnAdLoaded;
+    Callback<void(const std::string&)> OnAdFailedToLoad;
+    Callback<void()> OnAdOpening;
+    Callback<void()> OnAdClosed;
 
     void LoadAd();
     /// Shows it when loaded; otherwise nothing happens.

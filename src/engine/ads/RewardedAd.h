@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
+
 namespace Engine {
 
 /// A rewarded video: the reward is earned only when it is watched to its
@@ -12,12 +14,12 @@ class RewardedAd final : public std::enable_shared_from_this<RewardedAd> {
 public:
     static std::shared_ptr<RewardedAd> Create(std::string unitId);
 
-    std::function<void()> OnAdLoaded = [] {};
-    std::function<void(const std::string&)> OnAdFailedToLoad = [](const std::string&) {};
-    std::function<void(const std::string&)> OnAdFailedToShow = [](const std::string&) {};
-    std::function<void()> OnAdOpening = [] {};
-    std::function<void()> OnUserEarnedReward = [] {};
-    std::function<void()> OnAdClosed = [] {};
+    Callback<void()> OnAdLoaded;
+    Callback<void(const std::string&)> OnAdFailedToLoad;
+    Callback<void(const std::string&)> OnAdFailedToShow;
+    Callback<void()> OnAdOpening;
+    Callback<void()> OnUserEarnedReward;
+    Callback<void()> OnAdClosed;
 
     void LoadAd();
     void Show();

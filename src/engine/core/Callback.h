@@ -25,6 +25,26 @@ template <typename F> UnownedFunction<std::decay_t<F>> Unowned(F&& function)
     return {std::forward<F>(function)};
 }
 
+/// A function bound to an owner, waiting to become a `Callback` of the
+/// signature the service asks for (see `Bind`).
+template <typename F> struct BoundFunction {
+    std::weak_ptr<int> life;
+    F function;
+};
+
+/// `function` bound to `owner`, the spelling for a body of several lines:
+/// `Bind(this, [this] { ... })` reads and formats as a call, where the
+/// braced `{this, [this] { ... }}` of a one-liner would not.
+template <LifeOwner Owner, typename F> BoundFunction<std::decay_t<F>> Bind(const Owner& owner, F&& function)
+{
+    return {owner.lifeToken(), std::forward<F>(function)};
+}
+template <LifeOwner Owner, typename F> BoundFunction<std::decay_t<F>> Bind(const Owner* owner, F&& function)
+{
+    assert(owner != nullptr && "a callback's owner must exist");
+    return {owner->lifeToken(), std::forward<F>(function)};
+}
+
 template <typename Signature> class Callback;
 
 /// A callback that a service keeps and calls later, bound to its owner: a
@@ -35,6 +55,9 @@ template <typename Signature> class Callback;
 ///
 ///     dialogs.ShowOkDialog(title, text, {this, [this] { _Close(); }});
 ///     resources.ResourcesLoaded({*this, &Road::_OnLoaded});
+///     ads.ShowReward(Engine::Bind(this, [this](bool rewarded) {
+///         ...
+///     }));
 ///     DeferredCalls::CallWaitForSeconds(1, Engine::Unowned([] { ... }));
 ///
 /// There is deliberately no constructor from a bare function: an owner, or
@@ -71,6 +94,15 @@ public:
     template <LifeOwner T, typename Class, typename MR, typename... MArgs>
     requires std::is_base_of_v<Class, T> Callback(T* owner, MR (Class::*method)(MArgs...))
         : Callback(*_Checked(owner), method)
+    {
+    }
+
+    /// A function bound with `Bind`.
+    template <typename F>
+    requires std::is_invocable_r_v<R, F&, Args...> Callback(
+        BoundFunction<F> bound) // NOLINT(google-explicit-constructor): the owner is already part of it
+        : call(std::move(bound.function))
+        , life(std::move(bound.life))
     {
     }
 

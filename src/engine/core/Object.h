@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 
 namespace Engine {
 
@@ -48,18 +47,5 @@ private:
     T* pointer = nullptr;
     std::weak_ptr<int> life;
 };
-
-/// A listener that calls `method` on `object` while the object lives and
-/// does nothing once it is gone, for events that may outlive what they call.
-/// Whatever the event passes is ignored.
-template <typename T, typename Owner> auto WhileAlive(T& object, void (Owner::*method)())
-{
-    static_assert(std::is_base_of_v<Owner, T>, "the method must be one of the object's");
-    return [ref = Ref<T>(&object), method](auto&&...) {
-        if (T* live = ref.Get()) {
-            (live->*method)();
-        }
-    };
-}
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -64,6 +65,14 @@ World::~World()
         }
     }
     objects.clear();
+    // In the order they were made; each leaves its slot first, so what a
+    // state does on the way out never reaches one already gone.
+    // By index: a state made on the way out is appended and goes too.
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        stateSlots[states[i].slot] = nullptr;
+        std::unique_ptr<_StateBase> dying = std::move(states[i].holder);
+        dying.reset();
+    }
     states.clear();
     worlds.pop_back();
 }
@@ -80,6 +89,14 @@ World& World::Current()
 bool World::HasCurrent()
 {
     return !_LiveWorlds().empty();
+}
+
+std::size_t World::_NextStateSlot()
+{
+    // Slots name types, not values: the counter only ever grows and means
+    // the same in every world.
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void World::AddFrameStartHook(std::function<void()> hook)

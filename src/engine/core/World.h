@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -50,18 +49,19 @@ public:
         }
         auto holder = std::make_unique<_StateHolder<T>>();
         T& value = holder->value;
-        states.push_back(_StateEntry{&typeid(T), std::move(holder)});
+        const std::size_t slot = _StateSlot<T>();
+        if (stateSlots.size() <= slot) {
+            stateSlots.resize(slot + 1, nullptr);
+        }
+        stateSlots[slot] = &value;
+        states.push_back(_StateEntry{slot, std::move(holder)});
         return value;
     }
     /// The world's T if it was made, or null.
     template <typename T> T* FindState() const
     {
-        for (const _StateEntry& entry : states) {
-            if (entry.type == &typeid(T)) {
-                return &static_cast<_StateHolder<T>*>(entry.holder.get())->value;
-            }
-        }
-        return nullptr;
+        const std::size_t slot = _StateSlot<T>();
+        return slot < stateSlots.size() ? static_cast<T*>(stateSlots[slot]) : nullptr;
     }
 
     // --- objects -------------------------------------------------------
@@ -166,10 +166,15 @@ private:
     template <typename T> struct _StateHolder final : _StateBase {
         T value{};
     };
-    struct _StateEntry {
-        const std::type_info* type;
-        std::unique_ptr<_StateBase> holder;
-    };
+    /// A number per state type, handed out on the type's first use, so a
+    /// look-up is an index instead of a search: services read their state
+    /// many times a frame.
+    static std::size_t _NextStateSlot();
+    template <typename T> static std::size_t _StateSlot()
+    {
+        static const std::size_t slot = _NextStateSlot();
+        return slot;
+    }
 
     friend class GameObject;
     void _RequestDestroy(GameObject& object);
@@ -184,7 +189,13 @@ private:
 
     /// Declared first, so it is destroyed last: objects going away may still
     /// reach the state.
+    struct _StateEntry {
+        std::size_t slot;
+        std::unique_ptr<_StateBase> holder;
+    };
     std::vector<_StateEntry> states;
+    /// The value of each state type made so far, by its slot (null: none).
+    std::vector<void*> stateSlots;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Ref<GameObject>> pendingDestroy;
     std::vector<Ref<Component>> pendingComponentDestroy;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -26,7 +27,7 @@ class TweenManager;
 class Tween : public Object, public std::enable_shared_from_this<Tween> {
 public:
     enum class LoopType { Restart, Yoyo };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     ~Tween() override = default;
     Tween(const Tween&) = delete;

@@ -15,7 +15,7 @@ EventTrigger::Entry& EventTrigger::FindOrAddEntry(Type type)
     return triggers.back();
 }
 
-int EventTrigger::AddListener(Type type, std::function<void(PointerEventData&)> listener)
+int EventTrigger::AddListener(Type type, UiEvent<PointerEventData&>::Listener listener)
 {
     return FindOrAddEntry(type).callback.AddListener(std::move(listener));
 }

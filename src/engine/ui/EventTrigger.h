@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,7 +22,7 @@ public:
     /// The first entry for `type`, added when there is none.
     Entry& FindOrAddEntry(Type type);
     /// Shorthand for FindOrAddEntry(type).callback.AddListener(listener).
-    int AddListener(Type type, std::function<void(PointerEventData&)> listener);
+    int AddListener(Type type, UiEvent<PointerEventData&>::Listener listener);
 
     bool HandlesPointerEvent(Type type) const override;
     void OnPointerEvent(Type type, PointerEventData& eventData) override;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Callback.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ namespace Engine {
 /// the change takes effect from the next invocation.
 template <typename... Args> class UiEvent final {
 public:
-    using Listener = std::function<void(Args...)>;
+    using Listener = Engine::Callback<void(Args...)>;
 
     UiEvent() = default;
     UiEvent(const UiEvent&) = default;
@@ -24,10 +25,11 @@ public:
     ~UiEvent() = default;
 
     /// Adds a listener and returns its id for `RemoveListener`. An empty
-    /// function is ignored (id 0).
+    /// function is ignored (id 0). A listener whose owner is gone is
+    /// skipped, so an element that outlives what it calls is harmless.
     int AddListener(Listener listener)
     {
-        if (!listener) {
+        if (listener.empty()) {
             return 0;
         }
         listeners.emplace_back(++lastId, std::move(listener));

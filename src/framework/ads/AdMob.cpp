@@ -1,5 +1,7 @@
 #include "framework/ads/AdMob.h"
 
+#include <utility>
+
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ads/InterstitialAd.h"
@@ -27,15 +29,13 @@ void AdMob::Initialize()
         return;
     }
     step = Step::Initializing;
-    Engine::Ref<AdMob> self(this);
-    Engine::AdNetwork::Initialize([self](const std::vector<Engine::AdNetwork::AdapterStatus>& adapters) {
-        for (const auto& adapter : adapters) {
-            Engine::Log::Info("Adapter: " + adapter.name + (adapter.ready ? " is initialized." : " not ready."));
-        }
-        if (AdMob* live = self.Get()) {
-            live->step = Step::Initialized;
-        }
-    });
+    Engine::AdNetwork::Initialize(
+        Engine::Bind(this, [this](const std::vector<Engine::AdNetwork::AdapterStatus>& adapters) {
+            for (const auto& adapter : adapters) {
+                Engine::Log::Info("Adapter: " + adapter.name + (adapter.ready ? " is initialized." : " not ready."));
+            }
+            step = Step::Initialized;
+        }));
     initilaized = true;
 }
 
@@ -83,11 +83,7 @@ void AdMob::Update()
 
 void AdMob::_Report(bool result)
 {
-    auto finished = std::move(onRewardFinished);
-    onRewardFinished = [](bool) {};
-    if (finished) {
-        finished(result);
-    }
+    std::exchange(onRewardFinished, nullptr)(result);
     RequestRewardBasedVideo();
 }
 
@@ -124,12 +120,7 @@ void AdMob::RequestBanner()
     banner = Engine::BannerView::Create(BannerID,
         Engine::AdSize::CurrentOrientationAnchoredAdaptive(width / Engine::AdNetwork::DeviceScale),
         Engine::BannerView::Position::Bottom);
-    Engine::Ref<AdMob> self(this);
-    banner->OnBannerAdLoaded = [self] {
-        if (AdMob* live = self.Get()) {
-            live->ShowBanner(true);
-        }
-    };
+    banner->OnBannerAdLoaded = {this, [this] { ShowBanner(true); }};
     banner->LoadAd();
 }
 
@@ -137,25 +128,18 @@ void AdMob::RequestInterstitial()
 {
     Engine::Log::Info("AdMob.RequestInterstitial");
     interstitial = Engine::InterstitialAd::Create(InterstitialID);
-    Engine::Ref<AdMob> self(this);
-    interstitial->OnAdFailedToLoad = [self](const std::string& message) {
+    interstitial->OnAdFailedToLoad = Engine::Bind(this, [this](const std::string& message) {
         Engine::Log::Info("OnAdFailedToLoad:" + message);
-        if (AdMob* live = self.Get()) {
-            live->interstitialState = InterstitialState::LoadFailed;
-        }
-    };
-    interstitial->OnAdLoaded = [self] {
+        interstitialState = InterstitialState::LoadFailed;
+    });
+    interstitial->OnAdLoaded = Engine::Bind(this, [this] {
         Engine::Log::Info("OnAdLoaded:");
-        if (AdMob* live = self.Get()) {
-            live->interstitialState = InterstitialState::Loaded;
-        }
-    };
-    interstitial->OnAdClosed = [self] {
+        interstitialState = InterstitialState::Loaded;
+    });
+    interstitial->OnAdClosed = Engine::Bind(this, [this] {
         Engine::Log::Info("AdMob Close Interstitial!!!!");
-        if (AdMob* live = self.Get()) {
-            live->ReLoadAdMobInterstitial();
-        }
-    };
+        ReLoadAdMobInterstitial();
+    });
     interstitialState = InterstitialState::Loading;
     interstitial->LoadAd();
 }
@@ -167,18 +151,11 @@ void AdMob::ReLoadAdMobInterstitial()
         interstitial->Destroy();
     }
     RequestInterstitial();
-    auto closed = std::move(onInterstitialClosed);
-    onInterstitialClosed = [] {};
-    if (closed) {
-        closed();
-    }
+    std::exchange(onInterstitialClosed, nullptr)();
 }
 
-void AdMob::ShowInterstitial(std::function<void()> onClosed, bool force)
+void AdMob::ShowInterstitial(Engine::Callback<void()> onClosed, bool force)
 {
-    if (!onClosed) {
-        onClosed = [] {};
-    }
     if (interstitialState == InterstitialState::Showing) {
         return;
     }
@@ -215,28 +192,12 @@ void AdMob::RequestRewardBasedVideo()
         _rewardedAd->Destroy();
     }
     _rewardedAd = Engine::RewardedAd::Create(RewardID);
-    Engine::Ref<AdMob> self(this);
-    auto with = [self](auto member) {
-        return [self, member] {
-            if (AdMob* live = self.Get()) {
-                (live->*member)();
-            }
-        };
-    };
-    _rewardedAd->OnAdLoaded = with(&AdMob::HandleRewardBasedVideoLoaded);
-    _rewardedAd->OnAdOpening = with(&AdMob::HandleRewardBasedVideoOpened);
-    _rewardedAd->OnUserEarnedReward = with(&AdMob::HandleRewardBasedVideoRewarded);
-    _rewardedAd->OnAdClosed = with(&AdMob::HandleRewardBasedVideoClosed);
-    _rewardedAd->OnAdFailedToLoad = [self](const std::string& message) {
-        if (AdMob* live = self.Get()) {
-            live->HandleRewardBasedVideoFailedToLoad(message);
-        }
-    };
-    _rewardedAd->OnAdFailedToShow = [self](const std::string& message) {
-        if (AdMob* live = self.Get()) {
-            live->HandleRewardedAdFailedToShow(message);
-        }
-    };
+    _rewardedAd->OnAdLoaded = {this, &AdMob::HandleRewardBasedVideoLoaded};
+    _rewardedAd->OnAdOpening = {this, &AdMob::HandleRewardBasedVideoOpened};
+    _rewardedAd->OnUserEarnedReward = {this, &AdMob::HandleRewardBasedVideoRewarded};
+    _rewardedAd->OnAdClosed = {this, &AdMob::HandleRewardBasedVideoClosed};
+    _rewardedAd->OnAdFailedToLoad = {this, &AdMob::HandleRewardBasedVideoFailedToLoad};
+    _rewardedAd->OnAdFailedToShow = {this, &AdMob::HandleRewardedAdFailedToShow};
     rewardState = RewardState::Loading;
     Engine::Log::Info("AdmobPlugin: RequestRewardBasedVideo");
     _rewardedAd->LoadAd();
@@ -258,11 +219,7 @@ void AdMob::HandleRewardedAdFailedToShow(const std::string& message)
 {
     Engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
     rewardState = RewardState::LoadFailed;
-    auto finished = std::move(onRewardFinished);
-    onRewardFinished = [](bool) {};
-    if (finished) {
-        finished(false);
-    }
+    std::exchange(onRewardFinished, nullptr)(false);
 }
 
 void AdMob::HandleRewardBasedVideoOpened()
@@ -283,10 +240,10 @@ void AdMob::HandleRewardBasedVideoClosed()
     rewardState = rewardState == RewardState::PlaySuccess ? RewardState::SuccessClose : RewardState::FailedClose;
 }
 
-void AdMob::ShowReward(std::function<void(bool)> onFinished)
+void AdMob::ShowReward(Engine::Callback<void(bool)> onFinished)
 {
     failedInterval = 0.0f;
-    onRewardFinished = onFinished ? std::move(onFinished) : [](bool) {};
+    onRewardFinished = std::move(onFinished);
     if (!IsRewardReady()) {
         HandleRewardBasedVideoClosed();
         return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 
 namespace Engine {
@@ -39,7 +40,7 @@ public:
     std::string BannerID;
     std::string InterstitialID;
     std::string RewardID;
-    std::function<void()> onInterstitialClosed = [] {};
+    Engine::Callback<void()> onInterstitialClosed;
     bool initilaized = false;
     InterstitialState interstitialState = InterstitialState::None;
     static constexpr float InterstitialInterval = 120.0f;
@@ -50,7 +51,7 @@ public:
     static constexpr float ReloadInterval = 20.0f;
     float interval = 0.0f;
     float failedInterval = 0.0f;
-    std::function<void(bool)> onRewardFinished = [](bool) {};
+    Engine::Callback<void(bool)> onRewardFinished;
     Step step = Step::Initializing;
     std::shared_ptr<Engine::BannerView> banner;
     std::shared_ptr<Engine::BannerView> bigBanner;
@@ -64,12 +65,12 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void ShowBanner(bool active);
-    void ShowInterstitial(std::function<void()> onClosed, bool force = false);
+    void ShowInterstitial(Engine::Callback<void()> onClosed, bool force = false);
     bool IsInterstitialReady() const { return interstitialState == InterstitialState::Loaded; }
     bool IsInterstitialShow() const { return interstitialState == InterstitialState::Showing; }
     bool IsRewardReady() const;
     bool IsRewardShow() const;
-    void ShowReward(std::function<void(bool)> onFinished);
+    void ShowReward(Engine::Callback<void(bool)> onFinished);
     void ShowBigBanner(bool /*active*/) { }
     void RequestBigBanner() { }
     void MediationTest() { }

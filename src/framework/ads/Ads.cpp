@@ -33,7 +33,7 @@ bool Ads::IsInterstitialReady()
     return adsType == AdsType::Admob && AdMob::Instance().IsInterstitialReady();
 }
 
-void Ads::ShowInterstitial(std::function<void()> onCompleted)
+void Ads::ShowInterstitial(Engine::Callback<void()> onCompleted)
 {
     if (adsType == AdsType::Admob) {
         AdMob::Instance().ShowInterstitial(std::move(onCompleted), false);
@@ -47,7 +47,7 @@ bool Ads::IsRewardReady()
     return adsType == AdsType::Max || AdMob::Instance().IsRewardReady();
 }
 
-void Ads::ShowReward(std::function<void(bool)> onCompleted)
+void Ads::ShowReward(Engine::Callback<void(bool)> onCompleted)
 {
     if (adsType == AdsType::Admob) {
         AdMob::Instance().ShowReward(std::move(onCompleted));

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
+
 namespace Client::Framework {
 
 /// The ads facade: hides which network adapter serves the game.
@@ -16,10 +18,10 @@ public:
     /// The callback runs once: at once when nothing is shown, after the close
     /// when an ad is shown; a call made while an interstitial is on screen is
     /// dropped without its callback.
-    static void ShowInterstitial(std::function<void()> onCompleted);
+    static void ShowInterstitial(Engine::Callback<void()> onCompleted);
     static bool IsRewardReady();
     /// `onCompleted(true)` only when the reward was earned.
-    static void ShowReward(std::function<void(bool)> onCompleted);
+    static void ShowReward(Engine::Callback<void(bool)> onCompleted);
 };
 
 } // namespace Client::Framework

@@ -1,5 +1,7 @@
 #include "framework/ads/ApplovinMax.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "framework/core/DeferredCalls.h"
@@ -15,9 +17,9 @@ void ApplovinMax::Awake()
     interstitialID = Engine::Settings::GetString("MaxInterstitialID");
 }
 
-void ApplovinMax::ShowReward(std::function<void(bool)> onFinished)
+void ApplovinMax::ShowReward(Engine::Callback<void(bool)> onFinished)
 {
-    if (onFinished) {
+    if (!onFinished.empty()) {
         onRewardFinished = std::move(onFinished);
     }
     Engine::Log::Info(std::string("IsRewardReady:") + "True");
@@ -37,21 +39,14 @@ void ApplovinMax::OnInterstitialDisplayedEvent()
 void ApplovinMax::OnInterstitialDismissedEvent()
 {
     Engine::Log::Info("OnInterstitialDismissedEvent");
-    auto finished = std::move(onInterstitialFinished);
-    onInterstitialFinished = [] {};
-    finished();
+    std::exchange(onInterstitialFinished, nullptr)();
     _TempMute(false);
 }
 
 void ApplovinMax::OnInterstitialLoadFailedEvent()
 {
     Engine::Log::Info("OnInterstitialLoadFailedEvent");
-    Engine::Ref<ApplovinMax> self(this);
-    DeferredCalls::CallWaitForSeconds(3.0f, [self] {
-        if (ApplovinMax* live = self.Get()) {
-            live->LoadInterstitial();
-        }
-    });
+    DeferredCalls::CallWaitForSeconds(3.0f, {this, &ApplovinMax::LoadInterstitial});
 }
 
 void ApplovinMax::OnInterstitialFailedToDisplayEvent()
@@ -72,29 +67,20 @@ void ApplovinMax::OnRewardedAdClickedEvent()
 void ApplovinMax::OnRewardedAdFailedEvent(int errorCode)
 {
     Engine::Log::Info("OnRewardedAdFailedEvent:" + std::to_string(errorCode));
-    Engine::Ref<ApplovinMax> self(this);
-    DeferredCalls::CallWaitForSeconds(3.0f, [self] {
-        if (ApplovinMax* live = self.Get()) {
-            live->LoadRewardedAd();
-        }
-    });
+    DeferredCalls::CallWaitForSeconds(3.0f, {this, &ApplovinMax::LoadRewardedAd});
 }
 
 void ApplovinMax::OnRewardedAdDismissedEvent()
 {
     Engine::Log::Info("OnRewardedAdDismissedEvent");
-    auto finished = std::move(onRewardFinished);
-    onRewardFinished = [](bool) {};
-    finished(false);
+    std::exchange(onRewardFinished, nullptr)(false);
     _TempMute(false);
 }
 
 void ApplovinMax::OnRewardedAdFailedToDisplayEvent(int errorCode)
 {
     Engine::Log::Info("RewardedAdFailedToDisplayEvent:" + std::to_string(errorCode));
-    auto finished = std::move(onRewardFinished);
-    onRewardFinished = [](bool) {};
-    finished(false);
+    std::exchange(onRewardFinished, nullptr)(false);
     _TempMute(false);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "framework/core/GameSingleton.h"
 
@@ -13,8 +14,8 @@ namespace Client::Framework {
 /// ready for a build that selects it.
 class ApplovinMax final : public GameSingleton<ApplovinMax> {
 public:
-    std::function<void()> onInterstitialFinished = [] {};
-    std::function<void(bool)> onRewardFinished = [](bool) {};
+    Engine::Callback<void()> onInterstitialFinished;
+    Engine::Callback<void(bool)> onRewardFinished;
     std::string SdkKey;
     std::string bannerID;
     std::string rewordID;
@@ -23,7 +24,7 @@ public:
 
     void Awake() override;
     void Initialize() override { initialized = true; }
-    void ShowReward(std::function<void(bool)> onFinished);
+    void ShowReward(Engine::Callback<void(bool)> onFinished);
 
     void OnInterstitialDisplayedEvent();
     void OnInterstitialDismissedEvent();

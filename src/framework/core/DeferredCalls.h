@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
+
 namespace Client::Framework {
 
 /// Runs an action after one frame or after some seconds of scaled game time.
@@ -10,7 +12,7 @@ namespace Client::Framework {
 /// outlive the scene that asked for them.
 class DeferredCalls final {
 public:
-    using Action = std::function<void()>;
+    using Action = Engine::Callback<void()>;
 
     static void CallWaitForOneFrame(Action act);
     /// Zero or less runs `act` at once, before returning.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Callback.h"
 
 namespace Client::Framework::Dao {
 
@@ -14,8 +16,8 @@ namespace Client::Framework::Dao {
 /// identifier before it touches a path or an address.
 class IDaoLoader {
 public:
-    using CompletedCallback = std::function<void(bool)>;
-    using LoadedCallback = std::function<void(const std::string&)>;
+    using CompletedCallback = Engine::Callback<void(bool)>;
+    using LoadedCallback = Engine::Callback<void(const std::string&)>;
 
     IDaoLoader() = default;
     IDaoLoader(const IDaoLoader&) = delete;
@@ -23,6 +25,10 @@ public:
     IDaoLoader(IDaoLoader&&) = delete;
     IDaoLoader& operator=(IDaoLoader&&) = delete;
     virtual ~IDaoLoader() = default;
+
+    /// Loads and requests the loader starts are bound to it: an answer that
+    /// comes after the manager replaced the loader is dropped.
+    std::weak_ptr<int> lifeToken() const { return life.lifeToken(); }
 
     virtual void Initialize() = 0;
     /// The cache file of a table (empty for a refused name).
@@ -44,6 +50,9 @@ public:
     static bool IsMasterName(std::string_view name);
     /// `IsMasterName`, with the error line for a refused name.
     static bool CheckMasterName(std::string_view name);
+
+private:
+    Engine::Lifetime life;
 };
 
 } // namespace Client::Framework::Dao

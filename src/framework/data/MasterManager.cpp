@@ -50,7 +50,7 @@ void MasterManager::LoadRootMaster(LoadedCallback onLoaded)
     if (!daoLoader) {
         CreateDaoLoader(serverMode);
     }
-    daoLoader->SaveRootMaster([this, onLoaded = std::move(onLoaded)](bool result) {
+    daoLoader->SaveRootMaster(Engine::Bind(this, [this, onLoaded = std::move(onLoaded)](bool result) {
         if (result) {
             RegistHeap(onLoaded);
             return;
@@ -62,14 +62,14 @@ void MasterManager::LoadRootMaster(LoadedCallback onLoaded)
         Engine::Log::Warning("RootMaster is not available from the server; using the packaged tables");
         daoLoader.reset();
         CreateDaoLoader(LoaderType::Local);
-        daoLoader->SaveRootMaster([this, onLoaded](bool localResult) {
+        daoLoader->SaveRootMaster(Engine::Bind(this, [this, onLoaded](bool localResult) {
             if (localResult) {
                 RegistHeap(onLoaded);
             } else {
                 onLoaded(false);
             }
-        });
-    });
+        }));
+    }));
 }
 
 void MasterManager::RegistHeap(LoadedCallback onLoaded)
@@ -77,23 +77,24 @@ void MasterManager::RegistHeap(LoadedCallback onLoaded)
     if (!daoLoader) {
         CreateDaoLoader(serverMode);
     }
-    daoLoader->LoadJson(rootMasterName, [this, onLoaded = std::move(onLoaded)](const std::string& json) {
-        if (!json.empty()) {
-            CreateHeap(rootMasterName, json, std::string(FrameworkMasterNamespace));
-        }
-        const Master::RootMaster* root = Get<Master::RootMaster>();
-        if (!root) {
-            // Without a root table there is nothing to sync or load.
-            Engine::Log::Error(rootMasterName + " could not be registered");
-            onLoaded(false);
-            return;
-        }
-        masterList.clear();
-        for (const Model::RootMasterModel* record : root->GetAllRecord()) {
-            masterList.push_back(*record);
-        }
-        onLoaded(true);
-    });
+    daoLoader->LoadJson(
+        rootMasterName, Engine::Bind(this, [this, onLoaded = std::move(onLoaded)](const std::string& json) {
+            if (!json.empty()) {
+                CreateHeap(rootMasterName, json, std::string(FrameworkMasterNamespace));
+            }
+            const Master::RootMaster* root = Get<Master::RootMaster>();
+            if (!root) {
+                // Without a root table there is nothing to sync or load.
+                Engine::Log::Error(rootMasterName + " could not be registered");
+                onLoaded(false);
+                return;
+            }
+            masterList.clear();
+            for (const Model::RootMasterModel* record : root->GetAllRecord()) {
+                masterList.push_back(*record);
+            }
+            onLoaded(true);
+        }));
 }
 
 void MasterManager::SyncServer(SyncedCallback onSynced, bool forceUpdate)
@@ -124,16 +125,17 @@ Engine::Task MasterManager::_SyncServer(SyncedCallback onSynced, bool forceUpdat
         Engine::Log::Info("Sync Master: " + name + " / ver:" + std::to_string(master.version)
             + " / Exist:" + TrueFalse(exists) + " / local ver:" + std::to_string(localVersion));
         if (forceUpdate || !exists || localVersion < master.version) {
-            daoLoader->SaveMaster(name, [progress, name, versionKey, version = master.version](bool result) {
-                Engine::Log::Info("Load Master from Server:" + name + " / result:" + TrueFalse(result));
-                progress->answered += 1;
-                if (result) {
-                    // Only a finished copy may carry the new version, so a
-                    // failed one is fetched again at the next start.
-                    Core::PlayerPrefsEx::SetInt(versionKey, version);
-                    progress->loaded += 1;
-                }
-            });
+            daoLoader->SaveMaster(
+                name, Engine::Bind(this, [progress, name, versionKey, version = master.version](bool result) {
+                    Engine::Log::Info("Load Master from Server:" + name + " / result:" + TrueFalse(result));
+                    progress->answered += 1;
+                    if (result) {
+                        // Only a finished copy may carry the new version, so a
+                        // failed one is fetched again at the next start.
+                        Core::PlayerPrefsEx::SetInt(versionKey, version);
+                        progress->loaded += 1;
+                    }
+                }));
             co_await Engine::NextFrame();
         } else {
             Engine::Log::Info("Skip Save Master:" + name);
@@ -167,13 +169,15 @@ void MasterManager::LoadAll(const Callback& onLoaded)
     }
     for (const Model::RootMasterModel& master : masterList) {
         const std::string name = master.masterName;
-        daoLoader->LoadJson(name, [this, &name](const std::string& json) {
+        // The loaders read the cached copy before returning, so `name` is
+        // still there when the callback runs.
+        daoLoader->LoadJson(name, Engine::Bind(this, [this, &name](const std::string& json) {
             if (json.empty()) {
                 return;
             }
             Engine::Log::Info("CreateHeap:" + name);
             CreateHeap(name, json, gameMasterNamespace);
-        });
+        }));
     }
     loaded = true;
     onLoaded();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/core/TypeName.h"
@@ -33,9 +34,9 @@ public:
         Local = 2,
     };
 
-    using LoadedCallback = std::function<void(bool)>;
-    using SyncedCallback = std::function<void(bool)>;
-    using Callback = std::function<void()>;
+    using LoadedCallback = Engine::Callback<void(bool)>;
+    using SyncedCallback = Engine::Callback<void(bool)>;
+    using Callback = Engine::Callback<void()>;
 
     /// Settings key of the loader mode ("Auto", "Server" or "Local").
     static constexpr std::string_view LoaderTypeSetting = "MasterLoaderType";

@@ -36,9 +36,9 @@ void ResoucesDaoLoader::SaveMaster(const std::string& file, CompletedCallback on
         onCompleted(false);
         return;
     }
-    LoadMaster(file, [this, file, onCompleted = std::move(onCompleted)](const std::string& json) {
+    LoadMaster(file, Engine::Bind(this, [this, file, onCompleted = std::move(onCompleted)](const std::string& json) {
         SaveJson(json, file, onCompleted);
-    });
+    }));
 }
 
 void ResoucesDaoLoader::LoadMaster(const std::string& masterName, LoadedCallback onLoaded)
@@ -50,7 +50,7 @@ void ResoucesDaoLoader::LoadMaster(const std::string& masterName, LoadedCallback
     const std::string path = std::string(LoadResourcesPath) + "/" + masterName;
     ResourceManager& resources = ResourceManager::Instance();
     resources.LoadTextAssets({path});
-    resources.ResourcesLoaded([path, masterName, onLoaded = std::move(onLoaded)] {
+    resources.ResourcesLoaded(Engine::Bind(this, [path, masterName, onLoaded = std::move(onLoaded)] {
         Engine::Log::Info("resouces Loaded:" + path);
         const auto asset = ResourceManager::Instance().Get<Engine::TextAsset>(path);
         if (!asset) {
@@ -60,7 +60,7 @@ void ResoucesDaoLoader::LoadMaster(const std::string& masterName, LoadedCallback
         }
         Engine::Log::Debug("Asset json:" + asset->text);
         onLoaded(asset->text);
-    });
+    }));
 }
 
 void ResoucesDaoLoader::SaveJson(const std::string& str, const std::string& file, CompletedCallback onCompleted)

@@ -58,10 +58,11 @@ void ServerDaoLoader::SaveMaster(const std::string& file, CompletedCallback onCo
     const std::string address = urlpath + "?master=" + file;
     Engine::Log::Info("Load Master url => " + address);
     // The answer may come after this loader is gone (the manager switched
-    // loaders), so the callback keeps copies only.
+    // loaders) and still belongs to the caller, so the callback keeps copies
+    // only and answers through the caller's own, owner-bound callback.
     const std::string filePath = GetFilePath(file);
-    Core::Restful::Instance().GET(
-        address, [file, filePath, onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
+    Core::Restful::Instance().GET(address,
+        Engine::Unowned([file, filePath, onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
             Engine::Log::Info("Load Master Loaded => " + response.text());
             if (!response.isDone() || !response.error().empty() || response.text().empty()) {
                 onCompleted(false);
@@ -77,7 +78,7 @@ void ServerDaoLoader::SaveMaster(const std::string& file, CompletedCallback onCo
             }
             Engine::Log::Info("Save Local Master file => " + filePath);
             onCompleted(Engine::DataFolder::WriteAllText(_Relative(file), response.text()));
-        });
+        }));
 }
 
 void ServerDaoLoader::LoadJson(const std::string& masterName, LoadedCallback onLoaded)

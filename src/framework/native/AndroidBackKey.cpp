@@ -8,12 +8,12 @@ namespace Client::Framework {
 
 void AndroidBackKey::Set(Action action)
 {
-    onPress = action ? std::move(action) : Action([] {});
+    onPress = std::move(action);
 }
 
 void AndroidBackKey::Reset()
 {
-    onPress = [] {};
+    onPress = nullptr;
 }
 
 void AndroidBackKey::Update()

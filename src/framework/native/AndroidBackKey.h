@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "framework/core/SceneSingleton.h"
 
 namespace Client::Framework {
@@ -11,10 +12,10 @@ namespace Client::Framework {
 /// goes down, `onPress` runs.
 class AndroidBackKey final : public SceneSingleton<AndroidBackKey> {
 public:
-    using Action = std::function<void()>;
+    using Action = Engine::Callback<void()>;
 
     /// The scene's back action; a do-nothing action by default.
-    Action onPress = [] {};
+    Action onPress;
 
     /// Sets the back action (an empty one means nothing happens).
     void Set(Action action);

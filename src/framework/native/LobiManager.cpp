@@ -31,18 +31,13 @@ void LobiManager::ShowInputDialog()
         return;
     }
     const std::string stored = Core::PlayerPrefsEx::GetString(LobiUserNameKey);
-    // The answer may come after this scene is gone: look the manager up
-    // again instead of keeping a pointer to this one.
-    inputDialog(InputTitle, stored, [](int result, const std::string& text) {
-        if (!HasInstance()) {
-            return;
-        }
+    inputDialog(InputTitle, stored, Engine::Bind(this, [this](int result, const std::string& text) {
         if (result == 1) {
-            Instance().SetName(text);
+            SetName(text);
         } else {
-            Instance().onUpdatedName = [] {};
+            onUpdatedName = nullptr;
         }
-    });
+    }));
 }
 
 void LobiManager::SetName(const std::string& name)

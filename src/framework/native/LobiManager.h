@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 
 namespace Client::Framework {
@@ -20,9 +21,9 @@ public:
     /// Opens an input dialog (title, default text, answer(1 and the text on
     /// decide, 0 and "" on cancel)). The scene's dialog manager installs it.
     using InputDialogOpener = std::function<void(const std::string& title, const std::string& defaultText,
-        std::function<void(int, const std::string&)> onClicked)>;
+        Engine::Callback<void(int, const std::string&)> onClicked)>;
 
-    std::function<void()> onUpdatedName = [] {};
+    Engine::Callback<void()> onUpdatedName;
     std::string tempName;
 
     static void SetInputDialogOpener(InputDialogOpener opener);

@@ -23,14 +23,15 @@ void LogNativeDialogHost::Show(
     Engine::Log::Info(line);
     open->insert(id);
     const std::string answer = buttons.empty() ? std::string() : buttons.front();
-    DeferredCalls::CallWaitForOneFrame([openDialogs = open, id, answer] {
+    // Copies only: the answer goes by name to whichever manager lives then.
+    DeferredCalls::CallWaitForOneFrame(Engine::Unowned([openDialogs = open, id, answer] {
         // A dialog dismissed in the meantime has no answer any more.
         if (openDialogs->erase(id) == 0) {
             return;
         }
         Engine::Log::Info("NativeDialog " + std::to_string(id) + ": " + answer);
         NativeMessages::Send("NativeDialogManager", "OnSubmit", std::to_string(id));
-    });
+    }));
 }
 
 void LogNativeDialogHost::Dismiss(int id)

@@ -54,7 +54,7 @@ int NativeDialogManager::_Show(const std::string& title, const std::string& msg,
     const int id = ++nextId;
     // Registered before the host sees the dialog, so a host that answers at
     // once still finds the callback.
-    _delegates[id] = del ? std::move(del) : Callback([](bool) {});
+    _delegates[id] = std::move(del);
     const std::vector<std::string> buttons
         = select ? std::vector<std::string>{decideLabel, cancelLabel} : std::vector<std::string>{closeLabel};
     host().Show(id, title, msg, buttons);

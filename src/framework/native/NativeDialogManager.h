@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/native/INativeDialogHost.h"
 #include "framework/native/INativeMessageReceiver.h"
@@ -20,7 +21,7 @@ namespace Client::Framework {
 /// (`LogNativeDialogHost`); the game's interface sets an in-game host.
 class NativeDialogManager final : public GameSingleton<NativeDialogManager>, public INativeMessageReceiver {
 public:
-    using Callback = std::function<void(bool)>;
+    using Callback = Engine::Callback<void(bool)>;
 
     /// Once: makes the map and sets the captions "YES", "NO", "CLOSE".
     void Initialize() override;

@@ -40,9 +40,9 @@ void NativeManager::TweetCallback(const std::string& result)
     }
 }
 
-void NativeManager::SaveCameraRoll(const std::string& path, std::function<void(const std::string&)> onFinished)
+void NativeManager::SaveCameraRoll(const std::string& path, Engine::Callback<void(const std::string&)> onFinished)
 {
-    if (onFinished) {
+    if (!onFinished.empty()) {
         finished = std::move(onFinished);
     }
     _Helper().SaveCameraRoll(path);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/core/rest/DateTime.h"
 #include "framework/native/INativeHelper.h"
@@ -18,12 +19,12 @@ namespace Client::Framework {
 /// "SaveCameraRollFinished").
 class NativeManager final : public GameSingleton<NativeManager>, public INativeMessageReceiver {
 public:
-    using ResultDelegate = std::function<void(const std::string& result)>;
+    using ResultDelegate = Engine::Callback<void(const std::string& result)>;
 
     /// The adapter, made on first use on the manager's own object.
     INativeHelper* helper = nullptr;
     /// Receives a camera-roll save result.
-    std::function<void(const std::string&)> finished = [](const std::string&) {};
+    Engine::Callback<void(const std::string&)> finished;
     /// Receives the tweet result.
     ResultDelegate resultCallback;
 
@@ -32,7 +33,7 @@ public:
     void Vibration(int count);
     void Tweet(const std::string& text, const std::string& url, const std::string& imgFile, ResultDelegate callback);
     void TweetCallback(const std::string& result);
-    void SaveCameraRoll(const std::string& path, std::function<void(const std::string&)> onFinished);
+    void SaveCameraRoll(const std::string& path, Engine::Callback<void(const std::string&)> onFinished);
     void SaveCameraRollFinished(const std::string& result);
     /// A notification `addTime` seconds from now.
     void SetLocalNitificationAddTime(const std::string& comment, std::int64_t addTime);

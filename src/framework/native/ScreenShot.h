@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "framework/core/GameSingleton.h"
 
@@ -12,9 +13,9 @@ namespace Client::Framework {
 class ScreenShot final : public GameSingleton<ScreenShot> {
 public:
     /// Called before the capture, e.g. to hide interface parts.
-    using BeforeCapture = std::function<void()>;
+    using BeforeCapture = Engine::Callback<void()>;
     /// Called with the file name once the file is written.
-    using AfterCapture = std::function<void(const std::string& file)>;
+    using AfterCapture = Engine::Callback<void(const std::string& file)>;
 
     /// Calls `beforeFunc`, lets that frame be drawn, saves it to `file` (a
     /// path inside the data folder), waits for the next frame and 0.3

@@ -21,7 +21,7 @@ void Boot::Initialize(const std::string& /*bundleId*/, Callback GameInitializeFu
     using Dao::MasterManager;
     MasterManager& master = MasterManager::Instance();
     master.Initialize();
-    master.LoadRootMaster([this, GameInitializeFunction](bool ok) {
+    master.LoadRootMaster(Engine::Bind(this, [this, GameInitializeFunction](bool ok) {
         if (!ok) {
             // The game runs with whatever master data it has.
             _Finish(GameInitializeFunction);
@@ -29,19 +29,20 @@ void Boot::Initialize(const std::string& /*bundleId*/, Callback GameInitializeFu
         }
         const bool forceUpdate = Core::PlayerPrefsEx::GetInt(std::string(MaterForceUpdatedKey), 0) == 0;
         Dao::MasterManager::Instance().SyncServer(
-            [this, GameInitializeFunction](bool synced) {
-                if (synced) {
-                    Core::PlayerPrefsEx::SetInt(std::string(MaterForceUpdatedKey), 1, true);
-                } else {
-                    // A copy that never completed: the tables load from the
-                    // copies there are, and the next start tries again.
-                    Engine::Log::Warning("Boot: the master-data cache could not be brought up to date");
-                }
-                Dao::MasterManager::Instance().LoadAll(
-                    [this, GameInitializeFunction] { _Finish(GameInitializeFunction); });
-            },
+            {this,
+                [this, GameInitializeFunction](bool synced) {
+                    if (synced) {
+                        Core::PlayerPrefsEx::SetInt(std::string(MaterForceUpdatedKey), 1, true);
+                    } else {
+                        // A copy that never completed: the tables load from the
+                        // copies there are, and the next start tries again.
+                        Engine::Log::Warning("Boot: the master-data cache could not be brought up to date");
+                    }
+                    Dao::MasterManager::Instance().LoadAll(
+                        {this, [this, GameInitializeFunction] { _Finish(GameInitializeFunction); }});
+                }},
             forceUpdate);
-    });
+    }));
 }
 
 void Boot::_Finish(const Callback& GameInitializeFunction)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "framework/core/Singleton.h"
 
 namespace Client::Framework {
@@ -12,7 +13,7 @@ namespace Client::Framework {
 /// manager and localization, in that order.
 class Boot final : public Singleton<Boot> {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     /// Set once the first forced refresh of the master-data cache is done.
     static constexpr std::string_view MaterForceUpdatedKey = "MaterForceUpdated";
@@ -30,8 +31,13 @@ public:
     /// again from its source.
     void Restart();
 
+    /// The start-up's own steps are bound to it.
+    std::weak_ptr<int> lifeToken() const { return life.lifeToken(); }
+
 private:
     void _Finish(const Callback& GameInitializeFunction);
+
+    Engine::Lifetime life;
 };
 
 } // namespace Client::Framework

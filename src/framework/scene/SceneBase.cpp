@@ -47,20 +47,15 @@ void SceneBase::Update()
 
 void SceneBase::_Initalize()
 {
-    Engine::Ref<SceneBase> self(this);
-    Boot::Instance().Initialize(_Hooks().bundleId, [self]() {
-        // The start-up may finish frames later (master data arrives through
-        // callbacks); the scene may be gone by then.
-        SceneBase* scene = self.Get();
-        if (!scene) {
-            return;
-        }
-        scene->BootFirstInitalize();
-        scene->BootInitalize();
+    // The start-up may finish frames later (master data arrives through
+    // callbacks); a scene gone by then is not called.
+    Boot::Instance().Initialize(_Hooks().bundleId, Engine::Bind(this, [this] {
+        BootFirstInitalize();
+        BootInitalize();
         Engine::Log::Info("SceneBase [Initialized]");
-        scene->Initialize();
-        scene->started = true;
-    });
+        Initialize();
+        started = true;
+    }));
 }
 
 void SceneBase::Initialize()
@@ -112,12 +107,7 @@ void SceneBase::OnApplicationPause(bool paused)
     if (Engine::TweenManager::HasInstance()) {
         Engine::TweenManager::Instance().RestartAll(true);
     }
-    Engine::Ref<SceneBase> self(this);
-    Boot::Instance().Resume([self]() {
-        if (SceneBase* scene = self.Get()) {
-            scene->OnResume();
-        }
-    });
+    Boot::Instance().Resume({this, &SceneBase::OnResume});
 }
 
 } // namespace Client::Framework

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/server/ProgressData.h"
 
@@ -24,7 +25,7 @@ public:
     /// Listeners of (key, count) for keys whose intervals have passed.
     class FinishedEvent final {
     public:
-        using Listener = std::function<void(const std::string&, int)>;
+        using Listener = Engine::Callback<void(const std::string&, int)>;
         /// Returns the id that `Unsubscribe` takes.
         int Subscribe(Listener listener);
         void Unsubscribe(int id);

@@ -70,7 +70,7 @@ TEST(PackagedSoundsTest, OggFilesLoadAndDecodeLikeWav)
     TestSupport::TempFolder root;
     std::filesystem::create_directories(root.path() / "Sounds" / "SE");
     // A 0.3-second tone, encoded once with an ordinary OGG Vorbis encoder.
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tone.ogg",
+    std::filesystem::copy_file(std::filesystem::path(CUBERUN_SOURCE_DIR) / "tests/engine/audio/fixtures/tone.ogg",
         root.path() / "Sounds" / "SE" / "tone.ogg");
     const std::filesystem::path previous = Engine::Resources::Root();
     Engine::Resources::SetRoot(root.path());

@@ -151,34 +151,6 @@ TEST(World, GetComponentAnswersFollowTheComponentList)
     EXPECT_EQ(object.allComponents().size(), 1u);
 }
 
-/// Counts its pokes into a counter that outlives it.
-class Poked final : public Engine::Component {
-public:
-    explicit Poked(int* pokesOut)
-        : pokes(pokesOut)
-    {
-    }
-    void Poke() { ++*pokes; }
-
-private:
-    int* pokes;
-};
-
-TEST(World, WhileAliveListenersStopCallingOnceTheirObjectIsGone)
-{
-    int pokes = 0;
-    World world;
-    GameObject& object = GameObject::Create("object");
-    const auto listener = Engine::WhileAlive(object.AddComponent<Poked>(&pokes), &Poked::Poke);
-    listener();
-    listener(std::string("an event's argument is ignored"));
-    EXPECT_EQ(pokes, 2);
-    object.Destroy();
-    world.Step(0.0f);
-    listener();
-    EXPECT_EQ(pokes, 2) << "no call reaches a destroyed object";
-}
-
 TEST(World, DestructionWaitsForTheEndOfTheFrameAndTakesChildren)
 {
     std::vector<std::string> journal; // outlives the world, whose teardown still reports

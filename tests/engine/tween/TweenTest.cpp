@@ -56,9 +56,9 @@ TEST_F(TweenTest, LinearMoveFollowsElapsedTimeAndCompletesOnce)
 {
     int completed = 0;
     Engine::Ref<Tween> handle
-        = &Tweens::LocalMove(node, Vector3(10, 0, 0), 1.0f).SetEase(Ease::Type::Linear).OnComplete([&] {
+        = &Tweens::LocalMove(node, Vector3(10, 0, 0), 1.0f).SetEase(Ease::Type::Linear).OnComplete(Engine::Unowned([&] {
               ++completed;
-          });
+          }));
     struct Row {
         float at;
         float x;
@@ -187,9 +187,11 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd)
     int completedA = 0;
     int completedB = 0;
     int killedA = 0;
-    Tween& a = Tweens::LocalMoveX(node, 10.0f, 1.0f).SetEase(Ease::Type::Linear).OnComplete([&] { ++completedA; });
-    a.OnKill([&] { ++killedA; });
-    Tween& b = Tweens::LocalMoveX(other.transform(), 10.0f, 1.0f).OnComplete([&] { ++completedB; });
+    Tween& a = Tweens::LocalMoveX(node, 10.0f, 1.0f).SetEase(Ease::Type::Linear).OnComplete(Engine::Unowned([&] {
+        ++completedA;
+    }));
+    a.OnKill(Engine::Unowned([&] { ++killedA; }));
+    Tween& b = Tweens::LocalMoveX(other.transform(), 10.0f, 1.0f).OnComplete(Engine::Unowned([&] { ++completedB; }));
     Seconds(0.5f);
     a.Kill();
     b.Kill(true);
@@ -212,7 +214,7 @@ TEST_F(TweenTest, TweensDieWithTheirOwnerAndCanBeKilledByOwner)
     GameObject& doomed = GameObject::Create("doomed");
     GameObject& kept = GameObject::Create("kept");
     int completed = 0;
-    Tweens::LocalMoveX(doomed.transform(), 10.0f, 1.0f).OnComplete([&] { ++completed; });
+    Tweens::LocalMoveX(doomed.transform(), 10.0f, 1.0f).OnComplete(Engine::Unowned([&] { ++completed; }));
     Tweens::Scale(kept.transform(), 2.0f, 1.0f).SetEase(Ease::Type::Linear);
     Tweens::LocalMoveX(kept.transform(), 4.0f, 1.0f).SetEase(Ease::Type::Linear);
     Tinted& tint = kept.AddComponent<Tinted>();
@@ -283,7 +285,7 @@ TEST_F(TweenTest, ValueTweensCoverEveryValueKindAndReportUpdates)
     Tweens::To([&] { return i; }, [&](int x) { i = x; }, 10, 1.0f).SetEase(Ease::Type::Linear);
     Tweens::To([&] { return v; }, [&](Vector3 x) { v = x; }, Vector3(2, 4, 6), 1.0f)
         .SetEase(Ease::Type::Linear)
-        .OnUpdate([&] { ++updates; });
+        .OnUpdate(Engine::Unowned([&] { ++updates; }));
     Tweens::To([&] { return c; }, [&](Engine::Color x) { c = x; }, Engine::Color::White(), 1.0f)
         .SetEase(Ease::Type::Linear);
     Tweens::Value(0.0f, 1.0f, 0.5f, [&](float x) { seen.push_back(x); }).SetEase(Ease::Type::Linear);
@@ -423,10 +425,10 @@ TEST_F(TweenTest, SequenceChainsTweensIntervalsAndCallbacks)
         .Append(Tweens::LocalMoveX(node, 3.0f, 1.0f).SetEase(Ease::Type::Linear))
         .Join(Tweens::Scale(node, 2.0f, 0.5f).SetEase(Ease::Type::Linear))
         .Insert(0.5f, Tweens::LocalMoveY(node, 1.0f, 0.5f).SetEase(Ease::Type::Linear))
-        .InsertCallback(0.0f, [&] { journal.push_back("start"); })
+        .InsertCallback(0.0f, Engine::Unowned([&] { journal.push_back("start"); }))
         .AppendInterval(0.5f)
-        .AppendCallback([&] { journal.push_back("end"); });
-    sequence.OnComplete([&] { journal.push_back("complete"); });
+        .AppendCallback(Engine::Unowned([&] { journal.push_back("end"); }));
+    sequence.OnComplete(Engine::Unowned([&] { journal.push_back("complete"); }));
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
 
     struct Row {
@@ -460,7 +462,7 @@ TEST_F(TweenTest, SequenceLoopsRewindToTheStartOrPlayBackwards)
     Tweens::NewSequence()
         .Append(Tweens::LocalMoveX(node, 1.0f, 1.0f).SetEase(Ease::Type::Linear))
         .Append(Tweens::LocalMoveX(node, 3.0f, 1.0f).SetEase(Ease::Type::Linear))
-        .AppendCallback([&] { ++ends; })
+        .AppendCallback(Engine::Unowned([&] { ++ends; }))
         .SetLoops(2, Tween::LoopType::Restart);
     Tweens::NewSequence()
         .Append(Tweens::LocalMoveX(other.transform(), 1.0f, 1.0f).SetEase(Ease::Type::Linear))
@@ -497,7 +499,7 @@ TEST_F(TweenTest, ASequencePlaysOnPastATweenWhoseObjectDied)
         .Join(Tweens::LocalMoveX(node, 1.0f, 1.0f).SetEase(Ease::Type::Linear))
         .Append(Tweens::LocalMoveY(doomed.transform(), 1.0f, 1.0f))
         .Append(Tweens::LocalMoveY(node, 1.0f, 1.0f).SetEase(Ease::Type::Linear))
-        .OnComplete([&] { ended = true; });
+        .OnComplete(Engine::Unowned([&] { ended = true; }));
     Seconds(0.5f);
     doomed.Destroy();
     Seconds(2.5f);

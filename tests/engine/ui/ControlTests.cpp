@@ -30,8 +30,9 @@ protected:
         Text& hintText = hint.gameObject().AddComponent<Text>();
         hintText.text = "Name";
         field->placeholder = &hintText;
-        field->onValueChanged.AddListener([this](const std::string& value) { changes.push_back(value); });
-        field->onEndEdit.AddListener([this](const std::string& value) { ends.push_back(value); });
+        field->onValueChanged.AddListener(
+            Engine::Unowned([this](const std::string& value) { changes.push_back(value); }));
+        field->onEndEdit.AddListener(Engine::Unowned([this](const std::string& value) { ends.push_back(value); }));
         MakeRect("Elsewhere", canvas.gameObject(), 100, 100, 100, 100).gameObject().AddComponent<Image>();
     }
 
@@ -206,7 +207,8 @@ TEST_F(ScrollRectTests, DragOnARowScrollsInsteadOfTappingIt)
     int taps = 0;
     RectTransform& row = *content->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
     EventTrigger& trigger = row.gameObject().AddComponent<EventTrigger>();
-    trigger.AddListener(IPointerEventHandler::Type::PointerClick, [&taps](PointerEventData&) { ++taps; });
+    trigger.AddListener(
+        IPointerEventHandler::Type::PointerClick, Engine::Unowned([&taps](PointerEventData&) { ++taps; }));
     scroll->inertia = false;
     Drag({250, 620}, {250, 680}, 3);
     EXPECT_EQ(taps, 0) << "a drag is not a tap";

@@ -123,7 +123,7 @@ TEST_F(EventSystemTests, ButtonClicksOnceThroughInjectedMouseInput)
     Image& image = MakeImage("Button", canvas.gameObject(), 100, 100, 200, 80);
     Button& button = image.gameObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.AddListener([&clicks] { ++clicks; });
+    button.onClick.AddListener(Engine::Unowned([&clicks] { ++clicks; }));
     Step();
 
     Click({150, 140});
@@ -157,7 +157,7 @@ TEST_F(EventSystemTests, ButtonUnderAnotherElementIsNotClickedAndTintFollowsTheS
     Button& button = image.gameObject().AddComponent<Button>();
     button.colors.fadeDuration = 0.0f;
     int clicks = 0;
-    button.onClick.AddListener([&clicks] { ++clicks; });
+    button.onClick.AddListener(Engine::Unowned([&clicks] { ++clicks; }));
     Image& cover = MakeImage("DialogCover", canvas.gameObject(), 0, 0, 640, 1136);
 
     Click({150, 140});
@@ -181,7 +181,7 @@ TEST_F(EventSystemTests, TouchTapClicksAndTheFingerLeavesNothingHovered)
     Image& image = MakeImage("Button", canvas.gameObject(), 100, 100, 200, 80);
     Button& button = image.gameObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.AddListener([&clicks] { ++clicks; });
+    button.onClick.AddListener(Engine::Unowned([&clicks] { ++clicks; }));
     Input::PushTouch(0, Input::TouchPhase::Began, {120, 120});
     Step();
     EXPECT_TRUE(events.IsPointerOverGameObject());
@@ -213,7 +213,8 @@ TEST_F(EventSystemTests, EventTriggerGetsDownUpClickAndADragThatIsNoClick)
     const std::pair<Type, const char*> kinds[] = {{Type::PointerDown, "down"}, {Type::PointerUp, "up"},
         {Type::PointerClick, "click"}, {Type::BeginDrag, "begin"}, {Type::Drag, "drag"}, {Type::EndDrag, "end"}};
     for (const auto& [type, name] : kinds) {
-        trigger.AddListener(type, [&seen, label = std::string(name)](PointerEventData&) { seen.push_back(label); });
+        trigger.AddListener(
+            type, Engine::Unowned([&seen, label = std::string(name)](PointerEventData&) { seen.push_back(label); }));
     }
     EXPECT_EQ(&trigger.FindOrAddEntry(Type::PointerDown), &trigger.triggers.front()) << "no second entry for a type";
 

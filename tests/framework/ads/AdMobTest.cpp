@@ -95,7 +95,7 @@ TEST_F(AdMobTest, InterstitialsKeepTheirSpacingAndForceIgnoresIt)
 {
     AdMob& ads = Ready();
     int closed = 0;
-    ads.ShowInterstitial([&closed] { closed += 1; });
+    ads.ShowInterstitial(Engine::Unowned([&closed] { closed += 1; }));
     EXPECT_EQ(AdNetwork::showingFullScreen(), "interstitial");
     EXPECT_EQ(closed, 0) << "the callback waits for the close";
     TapClose();
@@ -104,12 +104,12 @@ TEST_F(AdMobTest, InterstitialsKeepTheirSpacingAndForceIgnoresIt)
     Seconds(60.0f);
 
     int second = 0;
-    ads.ShowInterstitial([&second] { second += 1; });
+    ads.ShowInterstitial(Engine::Unowned([&second] { second += 1; }));
     EXPECT_EQ(second, 1) << "60 s later: nothing shown, callback at once";
     EXPECT_EQ(AdNetwork::showingFullScreen(), "");
 
     int forced = 0;
-    ads.ShowInterstitial([&forced] { forced += 1; }, true);
+    ads.ShowInterstitial(Engine::Unowned([&forced] { forced += 1; }), true);
     EXPECT_EQ(AdNetwork::showingFullScreen(), "interstitial");
     const float timerBefore = ads.interstitialTimer;
     TapClose();
@@ -118,7 +118,7 @@ TEST_F(AdMobTest, InterstitialsKeepTheirSpacingAndForceIgnoresIt)
 
     Seconds(61.0f);
     int later = 0;
-    ads.ShowInterstitial([&later] { later += 1; });
+    ads.ShowInterstitial(Engine::Unowned([&later] { later += 1; }));
     EXPECT_EQ(AdNetwork::showingFullScreen(), "interstitial") << "120 s after the first, one shows again";
     TapClose();
     EXPECT_EQ(later, 1);
@@ -129,8 +129,8 @@ TEST_F(AdMobTest, CallWhileAnInterstitialShowsIsDroppedWithoutItsCallback)
     AdMob& ads = Ready();
     int first = 0;
     int dropped = 0;
-    ads.ShowInterstitial([&first] { first += 1; });
-    ads.ShowInterstitial([&dropped] { dropped += 1; }, true);
+    ads.ShowInterstitial(Engine::Unowned([&first] { first += 1; }));
+    ads.ShowInterstitial(Engine::Unowned([&dropped] { dropped += 1; }), true);
     TapClose();
     Seconds(1.0f);
     EXPECT_EQ(first, 1);
@@ -141,7 +141,7 @@ TEST_F(AdMobTest, ResumeWhileAnInterstitialShowsCallsTheWaitingCallbackAndReload
 {
     AdMob& ads = Ready();
     int closed = 0;
-    ads.ShowInterstitial([&closed] { closed += 1; });
+    ads.ShowInterstitial(Engine::Unowned([&closed] { closed += 1; }));
     world.SetApplicationPaused(true);
     world.SetApplicationPaused(false);
     EXPECT_EQ(closed, 1);
@@ -169,7 +169,7 @@ TEST_P(RewardedVideo, RewardIsEarnedOnlyWhenWatchedToTheEnd)
     const int requestsBefore = RewardRequests();
 
     std::vector<bool> results;
-    ads.ShowReward([&results](bool earned) { results.push_back(earned); });
+    ads.ShowReward(Engine::Unowned([&results](bool earned) { results.push_back(earned); }));
     EXPECT_EQ(AdNetwork::showingFullScreen(), "rewarded");
     if (c.watchSeconds > 0.0f) {
         Seconds(c.watchSeconds);
@@ -194,7 +194,7 @@ TEST_F(AdMobTest, RewardNotLoadedTellsFalseAfterTheGrace)
     AdMob& ads = Ready();
     EXPECT_FALSE(ads.IsRewardReady());
     std::vector<bool> results;
-    ads.ShowReward([&results](bool earned) { results.push_back(earned); });
+    ads.ShowReward(Engine::Unowned([&results](bool earned) { results.push_back(earned); }));
     EXPECT_TRUE(results.empty());
     world.StepFrames(3, Frame);
     EXPECT_TRUE(results.empty()) << "not before 0.1 s";
@@ -209,7 +209,7 @@ TEST_F(AdMobTest, ShowFailureTellsFalseAtOnce)
     Configure(config);
     AdMob& ads = Ready();
     std::vector<bool> results;
-    ads.ShowReward([&results](bool earned) { results.push_back(earned); });
+    ads.ShowReward(Engine::Unowned([&results](bool earned) { results.push_back(earned); }));
     world.StepFrames(2, Frame);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(ads.rewardState, AdMob::RewardState::LoadFailed);
@@ -232,14 +232,14 @@ TEST_F(AdMobTest, FailedLoadIsRetriedAfterTwentySeconds)
     EXPECT_TRUE(ads.IsRewardReady());
     EXPECT_EQ(ads.interstitialState, AdMob::InterstitialState::LoadFailed) << "not retried until the next reload";
     int closed = 0;
-    ads.ShowInterstitial([&closed] { closed += 1; });
+    ads.ShowInterstitial(Engine::Unowned([&closed] { closed += 1; }));
     EXPECT_EQ(closed, 1) << "nothing loaded: callback at once";
 }
 
 TEST_F(AdMobTest, FullScreenAdsCaptureTheGamesInput)
 {
     AdMob& ads = Ready();
-    ads.ShowInterstitial([] {});
+    ads.ShowInterstitial(Engine::Unowned([] {}));
     Engine::Input::PushMouseMove({320.0f, 500.0f});
     Engine::Input::PushMouseButton(0, true);
     world.Step(Frame);
@@ -281,7 +281,7 @@ TEST_F(AdsFacade, MaxAdapterAnswersAtOnceAndItsHandlersKeepThePlayersMute)
     EXPECT_TRUE(Ads::IsRewardReady());
     EXPECT_FALSE(Ads::IsInterstitialReady());
     int completed = 0;
-    Ads::ShowInterstitial([&completed] { completed += 1; });
+    Ads::ShowInterstitial(Engine::Unowned([&completed] { completed += 1; }));
     EXPECT_EQ(completed, 1);
 
     auto& volume = SoundManager::Instance().volume;
@@ -290,7 +290,8 @@ TEST_F(AdsFacade, MaxAdapterAnswersAtOnceAndItsHandlersKeepThePlayersMute)
         ApplovinMax::Instance().OnRewardedAdDisplayedEvent();
         EXPECT_TRUE(volume.mute);
         std::vector<bool> results;
-        ApplovinMax::Instance().onRewardFinished = [&results](bool earned) { results.push_back(earned); };
+        ApplovinMax::Instance().onRewardFinished
+            = Engine::Unowned([&results](bool earned) { results.push_back(earned); });
         ApplovinMax::Instance().OnRewardedAdDismissedEvent();
         EXPECT_EQ(results, std::vector<bool>{false});
         EXPECT_EQ(volume.mute, storedMute) << "after the ad the player's own mute holds";

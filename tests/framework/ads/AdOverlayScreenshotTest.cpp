@@ -87,7 +87,7 @@ TEST_F(AdOverlayPictures, BannerSitsAtTheBottomOfTheSafeArea)
 
 TEST_F(AdOverlayPictures, RewardedVideoCoversTheScreenWithACountdownAndAClose)
 {
-    Client::Framework::AdMob::Instance().ShowReward([](bool) {});
+    Client::Framework::AdMob::Instance().ShowReward(Engine::Unowned([](bool) {}));
     world.StepFrames(60, 1.0f / 60.0f); // one of four seconds watched
     Save("ad_rewarded_overlay");
     ASSERT_EQ(AdNetwork::showingFullScreen(), "rewarded");

@@ -15,7 +15,7 @@ TEST(DeferredCalls, ZeroOrNegativeDelaysRunBeforeTheCallReturns)
     Engine::World world;
     for (float delay : {0.0f, -1.0f}) {
         bool ran = false;
-        DeferredCalls::CallWaitForSeconds(delay, [&ran] { ran = true; });
+        DeferredCalls::CallWaitForSeconds(delay, Engine::Unowned([&ran] { ran = true; }));
         EXPECT_TRUE(ran) << "delay " << delay;
     }
 }
@@ -24,7 +24,7 @@ TEST(DeferredCalls, PositiveDelayWaitsForScaledTime)
 {
     Engine::World world;
     int frame = -1;
-    DeferredCalls::CallWaitForSeconds(0.5f, [&frame] { frame = Engine::Time::frameCount(); });
+    DeferredCalls::CallWaitForSeconds(0.5f, Engine::Unowned([&frame] { frame = Engine::Time::frameCount(); }));
     world.Step(0.1f);
     EXPECT_EQ(frame, -1) << "never in the same frame";
     world.StepFrames(10, 0.1f);
@@ -35,7 +35,7 @@ TEST(DeferredCalls, OneFrameCallRunsInTheNextFrame)
 {
     Engine::World world;
     int frame = -1;
-    DeferredCalls::CallWaitForOneFrame([&frame] { frame = Engine::Time::frameCount(); });
+    DeferredCalls::CallWaitForOneFrame(Engine::Unowned([&frame] { frame = Engine::Time::frameCount(); }));
     EXPECT_EQ(frame, -1);
     world.StepFrames(3);
     EXPECT_EQ(frame, 1);
@@ -48,7 +48,7 @@ TEST(DeferredCalls, OutliveTheSceneThatAskedForThem)
     Engine::World world;
     world.LoadSceneImmediately("DeferredA");
     bool ran = false;
-    DeferredCalls::CallWaitForSeconds(0.2f, [&ran] { ran = true; });
+    DeferredCalls::CallWaitForSeconds(0.2f, Engine::Unowned([&ran] { ran = true; }));
     world.LoadScene("DeferredB");
     world.StepFrames(20, 0.05f);
     EXPECT_EQ(world.activeSceneName(), "DeferredB");

@@ -117,7 +117,7 @@ TEST_F(MasterSyncTest, CopiesStartOnePerFrame)
     manager.gameMasterNamespace = Tests::Master::Namespace;
     manager.Initialize();
     bool rooted = false;
-    manager.LoadRootMaster([&](bool ok) { rooted = ok; });
+    manager.LoadRootMaster(Engine::Unowned([&](bool ok) { rooted = ok; }));
     ASSERT_TRUE(StepUntil([&] { return rooted; }));
     const int startFrame = world->clock().frameCount;
     std::vector<int> syncFrames;
@@ -127,7 +127,7 @@ TEST_F(MasterSyncTest, CopiesStartOnePerFrame)
         }
     });
     bool synced = false;
-    manager.SyncServer([&](bool ok) { synced = ok; }, true);
+    manager.SyncServer(Engine::Unowned([&](bool ok) { synced = ok; }), true);
     ASSERT_TRUE(StepUntil([&] { return synced; }));
     Engine::Log::RemoveListener(listener);
     ASSERT_EQ(syncFrames.size(), 2u);
@@ -141,7 +141,7 @@ TEST_F(MasterSyncTest, TablesAreAbsentUntilLoadAllAndAMissingCacheIsSkipped)
     EXPECT_EQ(MasterManager::Get<RootMaster>(), nullptr);
     manager.Initialize();
     bool rooted = false;
-    manager.LoadRootMaster([&](bool ok) { rooted = ok; });
+    manager.LoadRootMaster(Engine::Unowned([&](bool ok) { rooted = ok; }));
     ASSERT_TRUE(StepUntil([&] { return rooted; }));
     ASSERT_NE(MasterManager::Get<RootMaster>(), nullptr);
     EXPECT_EQ(manager.masterList.size(), 2u);
@@ -151,7 +151,7 @@ TEST_F(MasterSyncTest, TablesAreAbsentUntilLoadAllAndAMissingCacheIsSkipped)
     // No sync: nothing but the root table is cached, so both tables are
     // skipped with the warning and the start-up still finishes.
     bool loaded = false;
-    manager.LoadAll([&] { loaded = true; });
+    manager.LoadAll(Engine::Unowned([&] { loaded = true; }));
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(manager.Loaded());
     EXPECT_EQ(MasterManager::Get<FruitMaster>(), nullptr);
@@ -215,17 +215,17 @@ TEST_F(MasterSyncTest, NamesThatAreNotPlainIdentifiersNeverBecomePaths)
     for (const std::string& name : names) {
         bool answered = false;
         bool saved = true;
-        loader.SaveMaster(name, [&](bool ok) {
+        loader.SaveMaster(name, Engine::Unowned([&](bool ok) {
             answered = true;
             saved = ok;
-        });
+        }));
         StepUntil([&] { return answered; }, 10);
         EXPECT_TRUE(answered) << name;
         EXPECT_FALSE(saved) << name;
         EXPECT_FALSE(loader.ExistFile(name)) << name;
         EXPECT_EQ(loader.GetFilePath(name), "") << name;
         std::string json = "unset";
-        loader.LoadJson(name, [&](const std::string& text) { json = text; });
+        loader.LoadJson(name, Engine::Unowned([&](const std::string& text) { json = text; }));
         EXPECT_EQ(json, "") << name;
     }
     EXPECT_FALSE(std::filesystem::exists(dataRoot / "secret"));

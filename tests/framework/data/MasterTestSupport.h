@@ -122,23 +122,22 @@ protected:
         auto result = std::make_shared<BootResult>();
         MasterManager& manager = MasterManager::Instance();
         manager.Initialize();
-        manager.LoadRootMaster([result](bool ok) {
+        manager.LoadRootMaster(Engine::Unowned([result](bool ok) {
             result->rootLoaded = ok;
             if (!ok) {
                 result->finished = true;
                 return;
             }
             const bool forceUpdate = PlayerPrefsEx::GetInt("MaterForceUpdated", 0) == 0;
-            MasterManager::Instance().SyncServer(
-                [result](bool synced) {
-                    result->synced = synced;
-                    if (synced) {
-                        PlayerPrefsEx::SetInt("MaterForceUpdated", 1);
-                    }
-                    MasterManager::Instance().LoadAll([result] { result->finished = true; });
-                },
+            MasterManager::Instance().SyncServer(Engine::Unowned([result](bool synced) {
+                result->synced = synced;
+                if (synced) {
+                    PlayerPrefsEx::SetInt("MaterForceUpdated", 1);
+                }
+                MasterManager::Instance().LoadAll(Engine::Unowned([result] { result->finished = true; }));
+            }),
                 forceUpdate);
-        });
+        }));
         EXPECT_TRUE(StepUntil([result] { return result->finished; })) << "the master-data step did not end";
         return *result;
     }

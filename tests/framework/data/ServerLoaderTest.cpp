@@ -139,24 +139,23 @@ TEST_F(ServerLoaderTest, ASyncThatCannotCompleteReportsFailureAndKeepsTheOldCopi
         MasterManager& manager = MasterManager::Instance();
         manager.Initialize();
         bool rooted = false;
-        manager.LoadRootMaster([&](bool ok) { rooted = ok; });
+        manager.LoadRootMaster(Engine::Unowned([&](bool ok) { rooted = ok; }));
         ASSERT_TRUE(StepUntil([&] { return rooted; })) << c.what;
 
         auto bad = StartServer(c.options);
         int answers = 0;
         bool synced = true;
-        manager.SyncServer(
-            [&](bool ok) {
-                ++answers;
-                synced = ok;
-            },
+        manager.SyncServer(Engine::Unowned([&](bool ok) {
+            ++answers;
+            synced = ok;
+        }),
             true);
         EXPECT_TRUE(StepUntil([&] { return answers > 0; }, 60 * 40)) << c.what;
         EXPECT_EQ(answers, 1) << c.what;
         EXPECT_FALSE(synced) << c.what;
         EXPECT_TRUE(log->Has("Load Master from Server:FruitMaster / result:False")) << c.what;
         bool loaded = false;
-        manager.LoadAll([&] { loaded = true; });
+        manager.LoadAll(Engine::Unowned([&] { loaded = true; }));
         EXPECT_TRUE(loaded);
         EXPECT_EQ(FruitName(), "served") << c.what;
         bad.reset();

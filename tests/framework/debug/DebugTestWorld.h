@@ -153,7 +153,7 @@ private:
         button.AddComponent<Engine::RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {0, 0}, {640, 1136});
         button.AddComponent<Engine::Image>();
         gameButton = &button.AddComponent<Engine::Button>();
-        gameButton->onClick.AddListener([this] { ++gameClicks; });
+        gameButton->onClick.AddListener({life, [this] { ++gameClicks; }});
 
         menu = &Engine::GameObject::Create("StageSelectSceneDebug").AddComponent<StageSelectSceneDebug>();
         StageSelectSceneDebug::GameRecords records;

@@ -66,7 +66,7 @@ TEST_F(LobiManagerTest, TheNameDialogStartsFromTheStoredNameAndKeepsTheDecidedOn
 TEST_F(LobiManagerTest, CancellingClearsTheNameListener)
 {
     int updated = 0;
-    LobiManager::Instance().onUpdatedName = [&] { updated += 1; };
+    LobiManager::Instance().onUpdatedName = Engine::Unowned([&] { updated += 1; });
     LobiManager::Instance().ShowInputDialog();
     answer(0, "");
     LobiManager::Instance().onUpdatedName();

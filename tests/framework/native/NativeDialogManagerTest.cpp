@@ -90,8 +90,10 @@ TEST_F(NativeDialogManagerTest, DialogsShowTheirKindOfButtonsAndTitles)
 TEST_F(NativeDialogManagerTest, TwoOpenDialogsAreAnsweredByTheirIdsAndOnlyOnce)
 {
     std::vector<std::pair<char, bool>> answers;
-    const int first = Dialogs().ShowSelectDialog("first", [&](bool ok) { answers.emplace_back('a', ok); });
-    const int second = Dialogs().ShowSelectDialog("second", [&](bool ok) { answers.emplace_back('b', ok); });
+    const int first
+        = Dialogs().ShowSelectDialog("first", Engine::Unowned([&](bool ok) { answers.emplace_back('a', ok); }));
+    const int second
+        = Dialogs().ShowSelectDialog("second", Engine::Unowned([&](bool ok) { answers.emplace_back('b', ok); }));
     Answer("OnCancel", second);
     Answer("OnSubmit", first);
     EXPECT_EQ(answers, (std::vector<std::pair<char, bool>>{{'b', false}, {'a', true}}));
@@ -106,7 +108,7 @@ TEST_F(NativeDialogManagerTest, TwoOpenDialogsAreAnsweredByTheirIdsAndOnlyOnce)
 TEST_F(NativeDialogManagerTest, DismissingReportsFalseAndAnUnknownIdWarns)
 {
     std::vector<bool> answers;
-    const int id = Dialogs().ShowSubmitDialog("bye", [&](bool ok) { answers.push_back(ok); });
+    const int id = Dialogs().ShowSubmitDialog("bye", Engine::Unowned([&](bool ok) { answers.push_back(ok); }));
     Dialogs().DissmissDialog(id);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(host->dismissed, std::vector<int>{id});
@@ -119,10 +121,10 @@ TEST_F(NativeDialogManagerTest, DismissingReportsFalseAndAnUnknownIdWarns)
 TEST_F(NativeDialogManagerTest, AnAnswerMayOpenTheNextDialogAndAHostMayAnswerAtOnce)
 {
     int answered = 0;
-    const int first = Dialogs().ShowSubmitDialog("one", [&](bool) {
+    const int first = Dialogs().ShowSubmitDialog("one", Engine::Unowned([&](bool) {
         answered += 1;
-        Dialogs().ShowSubmitDialog("two", [&](bool) { answered += 10; });
-    });
+        Dialogs().ShowSubmitDialog("two", Engine::Unowned([&](bool) { answered += 10; }));
+    }));
     Answer("OnSubmit", first);
     ASSERT_EQ(host->shown.size(), 2u);
     Answer("OnSubmit", host->shown[1].id);
@@ -130,7 +132,7 @@ TEST_F(NativeDialogManagerTest, AnAnswerMayOpenTheNextDialogAndAHostMayAnswerAtO
 
     host->answerAtOnce = true;
     bool got = false;
-    Dialogs().ShowSelectDialog("now", [&](bool ok) { got = ok; });
+    Dialogs().ShowSelectDialog("now", Engine::Unowned([&](bool ok) { got = ok; }));
     EXPECT_TRUE(got);
 }
 
@@ -140,7 +142,7 @@ TEST(NativeDialogLogHostTest, WithoutAHostADialogIsLoggedAndAnsweredNextFrame)
     Engine::World world;
     std::vector<bool> answers;
     const int id = NativeDialogManager::Instance().ShowSubmitDialog(
-        "Update", "A new version", [&](bool ok) { answers.push_back(ok); });
+        "Update", "A new version", Engine::Unowned([&](bool ok) { answers.push_back(ok); }));
     EXPECT_TRUE(log.Has("NativeDialog " + std::to_string(id) + ": \"Update\" \"A new version\" [CLOSE]"));
     EXPECT_TRUE(answers.empty());
     world.StepFrames(2);
@@ -148,8 +150,8 @@ TEST(NativeDialogLogHostTest, WithoutAHostADialogIsLoggedAndAnsweredNextFrame)
     EXPECT_TRUE(log.Has("NativeDialog " + std::to_string(id) + ": CLOSE"));
 
     // A dialog dismissed before its answer gets only the dismissal.
-    const int dismissed
-        = NativeDialogManager::Instance().ShowSelectDialog("Sure?", [&](bool ok) { answers.push_back(ok); });
+    const int dismissed = NativeDialogManager::Instance().ShowSelectDialog(
+        "Sure?", Engine::Unowned([&](bool ok) { answers.push_back(ok); }));
     NativeDialogManager::Instance().DissmissDialog(dismissed);
     world.StepFrames(2);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));

@@ -47,7 +47,7 @@ TEST_F(NativeManagerTest, ATweetOpensTheEscapedPageAndReportsSuccessAfterASecond
 {
     std::vector<std::string> results;
     NativeManager::Instance().Tweet("Cleared 12 & more!", "https://game.invalid/p?a=1&b=2", "shot.png",
-        [&](const std::string& result) { results.push_back(result); });
+        Engine::Unowned([&](const std::string& result) { results.push_back(result); }));
     EXPECT_TRUE(log.Has("OpenURL (headless, not opened): https://share.invalid/intent?text="
                         "Cleared%2012%20%26%20more%21%20https%3A%2F%2Fgame.invalid%2Fp%3Fa%3D1%26b%3D2"));
     world.StepFrames(50);
@@ -59,7 +59,7 @@ TEST_F(NativeManagerTest, ATweetOpensTheEscapedPageAndReportsSuccessAfterASecond
 TEST_F(NativeManagerTest, TheEmptyPlatformServicesNeverReport)
 {
     int saved = 0;
-    NativeManager::Instance().SaveCameraRoll("shot.png", [&](const std::string&) { saved += 1; });
+    NativeManager::Instance().SaveCameraRoll("shot.png", Engine::Unowned([&](const std::string&) { saved += 1; }));
     NativeManager::Instance().SetLocalNitificationAddTime("Lives are full", 3600);
     NativeManager::Instance().ClearLocalNitification();
     world.StepFrames(5);
@@ -87,7 +87,7 @@ TEST_F(NativeManagerTest, TheBackKeyRunsTheScenesActionOnceWhenItGoesDown)
     world.StepFrames(1);
 
     int presses = 0;
-    AndroidBackKey::Instance().Set([&] { presses += 1; });
+    AndroidBackKey::Instance().Set(Engine::Unowned([&] { presses += 1; }));
     Engine::Input::PushKey(Engine::Input::Key::Escape, true);
     world.StepFrames(3); // held down: one press
     EXPECT_EQ(presses, 1);

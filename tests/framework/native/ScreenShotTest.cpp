@@ -42,8 +42,8 @@ TEST_F(ScreenShotTest, CaptureHidesSavesAPngAndCallsBackLater)
 {
     int before = 0;
     std::vector<std::string> after;
-    ScreenShot::Instance().Capture(
-        "shots/run.png", [&] { before += 1; }, [&](const std::string& file) { after.push_back(file); });
+    ScreenShot::Instance().Capture("shots/run.png", Engine::Unowned([&] { before += 1; }),
+        Engine::Unowned([&](const std::string& file) { after.push_back(file); }));
     EXPECT_EQ(before, 1);
     world.StepFrames(2);
     const std::filesystem::path file = folder.path() / "shots" / "run.png";
@@ -61,7 +61,8 @@ TEST_F(ScreenShotTest, CaptureHidesSavesAPngAndCallsBackLater)
 TEST_F(ScreenShotTest, AFileOutsideTheDataFolderIsRefusedButTheCallerGetsItsCallback)
 {
     std::vector<std::string> after;
-    ScreenShot::Instance().Capture("../escaped.png", nullptr, [&](const std::string& file) { after.push_back(file); });
+    ScreenShot::Instance().Capture(
+        "../escaped.png", nullptr, Engine::Unowned([&](const std::string& file) { after.push_back(file); }));
     world.StepFrames(30);
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escaped.png"));
     EXPECT_EQ(after, std::vector<std::string>{"../escaped.png"});

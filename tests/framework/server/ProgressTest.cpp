@@ -150,8 +150,8 @@ TEST_F(ProgressTest, TimersReportPassedIntervalsEveryFrameAndSurviveARestart)
     ASSERT_EQ(timer.GetProgressCount(), 3);
 
     std::vector<std::pair<std::string, int>> reports;
-    const int id
-        = timer.onFinished.Subscribe([&](const std::string& key, int count) { reports.emplace_back(key, count); });
+    const int id = timer.onFinished.Subscribe(
+        Engine::Unowned([&](const std::string& key, int count) { reports.emplace_back(key, count); }));
     now = start + 20;
     world->StepFrames(2);
     EXPECT_TRUE(reports.empty());

@@ -60,7 +60,7 @@ protected:
         Sound().LoadBGM(bgm);
         Sound().LoadSE(se);
         bool loaded = false;
-        Client::Framework::ResourceManager::Instance().ResourcesLoaded([&loaded] { loaded = true; });
+        Client::Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Unowned([&loaded] { loaded = true; }));
         for (int i = 0; i < 100 && !loaded; ++i) {
             world->StepFrames(1);
         }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/core/Template.h"
@@ -52,7 +53,7 @@ template <> struct AssetKind<Engine::Sprite> {
 /// new asset per frame and a scene keeps drawing while it loads.
 class ResourceManager final : public GameSingleton<ResourceManager> {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     void LoadTemplates(const std::vector<std::string>& file_paths);
     void LoadAudioClips(const std::vector<std::string>& file_paths);

@@ -30,47 +30,42 @@ std::string DateTimeEx::TimeURL()
     return Engine::Settings::GetString(std::string(TimeURLSetting));
 }
 
-void DateTimeEx::Initialize(std::function<void()> onCompleted)
+void DateTimeEx::Initialize(Engine::Callback<void()> onCompleted)
 {
-    GetServerTime([onCompleted = std::move(onCompleted)] {
+    GetServerTime(Engine::Bind(this, [onCompleted = std::move(onCompleted)] {
         _UpdateDiff();
-        if (onCompleted) {
-            onCompleted();
-        }
-    });
+        onCompleted();
+    }));
 }
 
-void DateTimeEx::GetServerTime(std::function<void()> onCompleted)
+void DateTimeEx::GetServerTime(Engine::Callback<void()> onCompleted)
 {
-    _RequestServerTime([onCompleted = std::move(onCompleted)](bool) {
-        if (onCompleted) {
-            onCompleted();
-        }
-    });
+    _RequestServerTime({this, [onCompleted = std::move(onCompleted)](bool) { onCompleted(); }});
 }
 
-void DateTimeEx::_RequestServerTime(std::function<void(bool)> onCompleted)
+void DateTimeEx::_RequestServerTime(Engine::Callback<void(bool)> onCompleted)
 {
-    Restful::Instance().GET(TimeURL(), [onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
-        bool answered = false;
-        if (response.isDone() && response.error().empty()) {
-            const nlohmann::json json = nlohmann::json::parse(response.text(), nullptr, false);
-            if (json.is_object() && json.contains("st") && json["st"].is_number()) {
-                TimeClass answer;
-                answer.st = json["st"].get<double>();
-                // Out-of-range numbers would not convert; no real clock is
-                // before 1970 or a million years ahead.
-                if (std::isfinite(answer.st) && answer.st > 0.0 && answer.st < 3.0e13) {
-                    serverUnixTime = static_cast<std::int64_t>(answer.st);
-                    answered = true;
+    Restful::Instance().GET(
+        TimeURL(), Engine::Bind(this, [onCompleted = std::move(onCompleted)](const Engine::WebRequest& response) {
+            bool answered = false;
+            if (response.isDone() && response.error().empty()) {
+                const nlohmann::json json = nlohmann::json::parse(response.text(), nullptr, false);
+                if (json.is_object() && json.contains("st") && json["st"].is_number()) {
+                    TimeClass answer;
+                    answer.st = json["st"].get<double>();
+                    // Out-of-range numbers would not convert; no real clock is
+                    // before 1970 or a million years ahead.
+                    if (std::isfinite(answer.st) && answer.st > 0.0 && answer.st < 3.0e13) {
+                        serverUnixTime = static_cast<std::int64_t>(answer.st);
+                        answered = true;
+                    }
                 }
             }
-        }
-        if (serverUnixTime == 0) {
-            serverUnixTime = GetUnixTime();
-        }
-        onCompleted(answered);
-    });
+            if (serverUnixTime == 0) {
+                serverUnixTime = GetUnixTime();
+            }
+            onCompleted(answered);
+        }));
 }
 
 void DateTimeEx::OnApplicationPause(bool paused)
@@ -78,14 +73,14 @@ void DateTimeEx::OnApplicationPause(bool paused)
     if (paused) {
         return;
     }
-    _RequestServerTime([](bool answered) {
+    _RequestServerTime(Engine::Bind(this, [](bool answered) {
         // Without an answer the last server time would be taken as the time
         // now and pull the corrected clock back by the time spent away; the
         // offset measured last time is the better guess.
         if (answered) {
             _UpdateDiff();
         }
-    });
+    }));
 }
 
 void DateTimeEx::_UpdateDiff()

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "framework/core/GameSingleton.h"
 #include "framework/core/rest/DateTime.h"
 
@@ -49,11 +50,11 @@ public:
 
     /// Asks the service for the time, then measures the offset to the
     /// device clock and calls `onCompleted`.
-    void Initialize(std::function<void()> onCompleted);
+    void Initialize(Engine::Callback<void()> onCompleted);
     /// Asks the service for the time. On a good answer `serverUnixTime`
     /// becomes its whole seconds; when no request has ever succeeded it
     /// becomes the device time. Then `onCompleted`.
-    void GetServerTime(std::function<void()> onCompleted);
+    void GetServerTime(Engine::Callback<void()> onCompleted);
     /// On the return from the background: synchronises again.
     void OnApplicationPause(bool paused) override;
     bool IsOpen(std::string_view openAt, std::string_view closeAt);
@@ -85,7 +86,7 @@ public:
 
 private:
     /// `GetServerTime`, telling whether the service answered.
-    void _RequestServerTime(std::function<void(bool)> onCompleted);
+    void _RequestServerTime(Engine::Callback<void(bool)> onCompleted);
     static void _UpdateDiff();
     static DateTime _Now(bool warn);
     static void _WarnIfUnsynchronised();

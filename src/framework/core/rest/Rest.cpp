@@ -23,7 +23,7 @@ std::shared_ptr<Engine::WebRequest> Rest::Get(std::string url, Callback next)
 
 void Rest::_SetCallback(Callback next)
 {
-    if (next) {
+    if (!next.empty()) {
         callback = std::move(next);
     }
 }
@@ -34,7 +34,7 @@ Engine::Task Rest::_WaitForRequest(std::shared_ptr<Engine::WebRequest> request)
     Engine::Log::Debug("Rest WaitForRequest : " + gameObject().name);
     // Take the callback first: a callback may start the next request on a
     // runner, and this one must not hand it a stale action later.
-    Callback done = std::exchange(callback, [](const Engine::WebRequest&) {});
+    Callback done = std::exchange(callback, nullptr);
     done(*request);
     SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/SystemBehaviour.h"
@@ -17,7 +18,7 @@ class Rest final : public SystemBehaviour {
 public:
     /// Receives the response whatever its state: finished, failed (error
     /// text) or timed out (not finished, no error, empty body).
-    using Callback = std::function<void(const Engine::WebRequest&)>;
+    using Callback = Engine::Callback<void(const Engine::WebRequest&)>;
 
     /// Seconds of scaled game time a request may take.
     static constexpr float TIME_OUT = 5.0f;
@@ -33,7 +34,7 @@ private:
     Engine::Task _WaitForRequest(std::shared_ptr<Engine::WebRequest> request);
     Engine::Task _TimeOut(std::shared_ptr<Engine::WebRequest> request);
 
-    Callback callback = [](const Engine::WebRequest&) {};
+    Callback callback;
 };
 
 } // namespace Client::Framework::Core

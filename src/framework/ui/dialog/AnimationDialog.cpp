@@ -30,21 +30,19 @@ void AnimationDialog::Show(const std::string& dialogAnimationName, Callback call
     _KeepOnClosed(std::move(callback));
     cachedGameObject().SetActive(true);
     _PlaySound(3);
-    _PlayState(dialogAnimationName, [this] { onOpened(); });
+    _PlayState(dialogAnimationName, {this, [this] { onOpened(); }});
 }
 
 void AnimationDialog::Hide(Callback onclosed)
 {
     _KeepOnClosed(std::move(onclosed));
     _PlaySound(0);
-    _PlayState(closeAnimation, [this] {
+    _PlayState(closeAnimation, Engine::Bind(this, [this] {
         cachedGameObject().SetActive(false);
         // A copy: the close action may open this dialog again and replace it.
         Callback closed = onClosed;
-        if (closed) {
-            closed();
-        }
-    });
+        closed();
+    }));
 }
 
 bool AnimationDialog::IsActive()
@@ -59,7 +57,7 @@ void AnimationDialog::OnClick()
 
 void AnimationDialog::_KeepOnClosed(Callback callback)
 {
-    if (callback) {
+    if (!callback.empty()) {
         onClosed = std::move(callback);
     }
 }
@@ -77,12 +75,12 @@ void AnimationDialog::_PlayState(const std::string& state, Callback completed)
     // The observer keeps its completion action after it fired, and a clip
     // may report its end more than once; each play answers once.
     auto done = std::make_shared<bool>(false);
-    Callback once = [done, completed = std::move(completed)] {
+    Callback once = Engine::Bind(this, [done, completed = std::move(completed)] {
         if (!*done) {
             *done = true;
             completed();
         }
-    };
+    });
     if (!cachedGameObject().activeInHierarchy()) {
         // A switched-off animator never plays, so nothing would ever end.
         once();

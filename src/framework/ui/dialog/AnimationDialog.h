@@ -18,11 +18,11 @@ public:
     AnimationDialog() = default;
     ~AnimationDialog() override = default;
 
-    Callback onClicked = [] {};
+    Callback onClicked;
     /// Runs when a close finishes.
-    Callback onClosed = [] {};
+    Callback onClosed;
     /// Runs when the open state of `Show(name, onClosed)` finishes.
-    Callback onOpened = [] {};
+    Callback onOpened;
     /// The dialog's animator, set in the layout.
     Engine::Ref<AnimationObserver> animation;
     std::string openAnimation = "Open";

@@ -7,7 +7,7 @@ namespace Client::Framework {
 void DeviceChangeInputPasswordDialog::Show(TextCallback decide, Callback cancel)
 {
     onClickedDecide = std::move(decide);
-    if (cancel) {
+    if (!cancel.empty()) {
         onClickedNoButton = std::move(cancel);
     }
     TextDialog::Show(Callback{});

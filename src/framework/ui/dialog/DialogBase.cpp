@@ -9,7 +9,7 @@ namespace Client::Framework {
 
 void DialogBase::Show(Callback callback)
 {
-    if (callback) {
+    if (!callback.empty()) {
         onClosed = std::move(callback);
     }
     Engine::Transform& node = cachedTransform();
@@ -20,15 +20,14 @@ void DialogBase::Show(Callback callback)
 
 void DialogBase::Hide(Callback callback)
 {
-    if (callback) {
+    if (!callback.empty()) {
         onClosed = callback;
     }
-    Engine::Tweens::Scale(cachedTransform(), 0.0f, openTime).OnComplete([this, callback = std::move(callback)] {
-        cachedGameObject().SetActive(false);
-        if (callback) {
+    Engine::Tweens::Scale(cachedTransform(), 0.0f, openTime)
+        .OnComplete(Engine::Bind(this, [this, callback = std::move(callback)] {
+            cachedGameObject().SetActive(false);
             callback();
-        }
-    });
+        }));
 }
 
 bool DialogBase::IsActive()

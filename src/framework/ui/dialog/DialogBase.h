@@ -11,8 +11,8 @@ public:
     DialogBase() = default;
     ~DialogBase() override = default;
 
-    Callback onClicked = [] {};
-    Callback onClosed = [] {};
+    Callback onClicked;
+    Callback onClosed;
     /// Seconds the scale tween takes each way.
     float openTime = 0.25f;
 

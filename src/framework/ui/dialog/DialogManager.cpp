@@ -73,19 +73,13 @@ void _AnswerWithoutDialog(const DialogManager::DialogWork& work, const char* kin
         + "] is answered without being shown");
     switch (work.type) {
     case DialogManager::DialogType::Ok:
-        if (work.callBack) {
-            work.callBack();
-        }
+        work.callBack();
         break;
     case DialogManager::DialogType::YesNo:
-        if (work.selectedCallback) {
-            work.selectedCallback(static_cast<int>(DialogManager::Result::No));
-        }
+        work.selectedCallback(static_cast<int>(DialogManager::Result::No));
         break;
     case DialogManager::DialogType::Input:
-        if (work.inputCallback) {
-            work.inputCallback(static_cast<int>(DialogManager::Result::No), "");
-        }
+        work.inputCallback(static_cast<int>(DialogManager::Result::No), "");
         break;
     }
 }
@@ -95,9 +89,9 @@ void _AnswerWithoutDialog(const DialogManager::DialogWork& work, const char* kin
 void DialogManager::_Open(DialogWork work)
 {
     // One answer per request, however often its buttons are pressed before
-    // the dialog has gone.
+    // the dialog has gone. Every step is bound to the manager: a scene that
+    // ends with a dialog open answers nobody.
     auto answered = std::make_shared<bool>(false);
-    Engine::Ref<DialogManager> self(this);
 
     switch (work.type) {
     case DialogType::Ok: {
@@ -107,18 +101,15 @@ void DialogManager::_Open(DialogWork work)
             return;
         }
         _currentDialog = target;
-        target->Show(work.title, work.message, [self, answered, callBack = std::move(work.callBack)] {
-            if (*answered) {
-                return;
-            }
-            *answered = true;
-            if (DialogManager* manager = self.Get()) {
-                manager->_currentDialog.Reset();
-            }
-            if (callBack) {
+        target->Show(
+            work.title, work.message, Engine::Bind(this, [this, answered, callBack = std::move(work.callBack)] {
+                if (*answered) {
+                    return;
+                }
+                *answered = true;
+                _currentDialog.Reset();
                 callBack();
-            }
-        });
+            }));
         break;
     }
     case DialogType::YesNo: {
@@ -130,25 +121,21 @@ void DialogManager::_Open(DialogWork work)
         _currentDialog = target;
         Engine::Ref<YesNoDialog> dialogRef(target);
         auto selected = std::make_shared<SelectedCallback>(std::move(work.selectedCallback));
-        auto answerWith = [self, answered, dialogRef, selected](Result result) {
-            return [self, answered, dialogRef, selected, result] {
+        auto answerWith = [this, answered, dialogRef, selected](Result result) {
+            return Callback(Engine::Bind(this, [this, answered, dialogRef, selected, result] {
                 YesNoDialog* shown = dialogRef.Get();
                 if (*answered || !shown) {
                     return;
                 }
-                shown->Hide([self, answered, selected, result] {
+                shown->Hide(Engine::Bind(this, [this, answered, selected, result] {
                     if (*answered) {
                         return;
                     }
                     *answered = true;
-                    if (DialogManager* manager = self.Get()) {
-                        manager->_currentDialog.Reset();
-                    }
-                    if (*selected) {
-                        (*selected)(static_cast<int>(result));
-                    }
-                });
-            };
+                    _currentDialog.Reset();
+                    (*selected)(static_cast<int>(result));
+                }));
+            }));
         };
         target->Show(work.title, work.message, answerWith(Result::Yes), answerWith(Result::No));
         break;
@@ -161,23 +148,18 @@ void DialogManager::_Open(DialogWork work)
         }
         _currentDialog = target;
         auto input = std::make_shared<InputCallback>(std::move(work.inputCallback));
-        auto finish = [self, answered, input](Result result, const std::string& text) {
+        auto finish = [this, answered, input](Result result, const std::string& text) {
             if (*answered) {
                 return;
             }
             *answered = true;
-            if (DialogManager* manager = self.Get()) {
-                manager->_currentDialog.Reset();
-            }
-            if (*input) {
-                (*input)(static_cast<int>(result), text);
-            }
+            _currentDialog.Reset();
+            (*input)(static_cast<int>(result), text);
         };
         target->SetTitle(work.title);
         target->SetDefaultText(work.message);
-        target->onClickedNoButton = [finish] { finish(Result::No, ""); };
-        target->Show(
-            work.message, [finish](const std::string& text) { finish(Result::Yes, text); }, nullptr);
+        target->onClickedNoButton = {this, [finish] { finish(Result::No, ""); }};
+        target->Show(work.message, {this, [finish](const std::string& text) { finish(Result::Yes, text); }}, nullptr);
         break;
     }
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SceneSingleton.h"
 #include "framework/ui/dialog/IDialog.h"
@@ -25,9 +26,9 @@ public:
     enum class Result { No = 0, Yes = 1 };
     enum class DialogType { Ok = 0, YesNo = 1, Input = 2 };
 
-    using Callback = std::function<void()>;
-    using SelectedCallback = std::function<void(int)>;
-    using InputCallback = std::function<void(int, const std::string&)>;
+    using Callback = Engine::Callback<void()>;
+    using SelectedCallback = Engine::Callback<void(int)>;
+    using InputCallback = Engine::Callback<void(int, const std::string&)>;
 
     /// One queued request.
     struct DialogWork {

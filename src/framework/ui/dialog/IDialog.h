@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "framework/ui/dialog/ImageBehaviour.h"
 
 namespace Client::Framework {
@@ -10,7 +11,7 @@ namespace Client::Framework {
 /// and whether it is open.
 class IDialog : public ImageBehaviour {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     IDialog() = default;
     ~IDialog() override = default;

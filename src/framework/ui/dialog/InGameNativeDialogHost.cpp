@@ -16,9 +16,10 @@ void InGameNativeDialogHost::Show(
 {
     dismissed.erase(id);
     if (buttons.size() >= 2) {
-        DialogManager::Instance().ShowYesNoDialog(title, message, [this, id](int answer) { _Answer(id, answer == 1); });
+        DialogManager::Instance().ShowYesNoDialog(
+            title, message, {this, [this, id](int answer) { _Answer(id, answer == 1); }});
     } else {
-        DialogManager::Instance().ShowOkDialog(title, message, [this, id] { _Answer(id, true); });
+        DialogManager::Instance().ShowOkDialog(title, message, {this, [this, id] { _Answer(id, true); }});
     }
 }
 

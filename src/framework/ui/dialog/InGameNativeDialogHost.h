@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "framework/native/INativeDialogHost.h"
 
 namespace Client::Framework {
@@ -22,10 +24,15 @@ public:
     /// The captions last set (the game's dialogs draw their own).
     std::vector<std::string> labels;
 
+    /// The answers of the dialogs it opened are bound to it: a host the
+    /// native manager replaced hears none.
+    std::weak_ptr<int> lifeToken() const { return life.lifeToken(); }
+
 private:
     void _Answer(int id, bool decided);
 
     std::set<int> dismissed;
+    Engine::Lifetime life;
 };
 
 } // namespace Client::Framework

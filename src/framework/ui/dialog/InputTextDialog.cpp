@@ -10,7 +10,7 @@ void InputTextDialog::Show(const std::string& defaultText, TextCallback decide, 
 {
     SetDefaultText(defaultText);
     onClickedDecide = std::move(decide);
-    if (onClickedCancel) {
+    if (!onClickedCancel.empty()) {
         onClickedNoButton = std::move(onClickedCancel);
     }
     TextDialog::Show(Callback{});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -13,12 +14,12 @@ namespace Client::Framework {
 /// A dialog with one line of text input, a decide and a cancel button.
 class InputTextDialog : public YesNoDialog {
 public:
-    using TextCallback = std::function<void(const std::string&)>;
+    using TextCallback = Engine::Callback<void(const std::string&)>;
 
     InputTextDialog() = default;
     ~InputTextDialog() override = default;
 
-    TextCallback onClickedDecide = [](const std::string&) {};
+    TextCallback onClickedDecide;
     Engine::Ref<Engine::InputField> inputField;
     /// Shows what was typed in the field.
     Engine::Ref<Engine::Text> inputTextField;

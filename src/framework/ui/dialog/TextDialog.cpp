@@ -30,7 +30,7 @@ Engine::Task TextDialog::_OpenAfterLayout()
         co_return;
     }
     UpdateSize();
-    _PlayState(openAnimation, [] {});
+    _PlayState(openAnimation, nullptr);
 }
 
 void TextDialog::SetText(const std::string& title, const std::string& message)

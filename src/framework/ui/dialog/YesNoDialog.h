@@ -13,8 +13,8 @@ public:
     YesNoDialog() = default;
     ~YesNoDialog() override = default;
 
-    Callback onClickedYesButton = [] {};
-    Callback onClickedNoButton = [] {};
+    Callback onClickedYesButton;
+    Callback onClickedNoButton;
 
     using TextDialog::Show;
     /// Stores both callbacks (null included), writes the texts and opens.

@@ -73,39 +73,34 @@ void CoinEffectGenerater::Create(const Engine::Template* coinTemplate, Engine::T
 
         Engine::Sequence& appearance = Engine::Tweens::NewSequence();
         appearance.AppendInterval(startTime + 0.04f)
-            .AppendCallback([image] {
-                if (image) {
-                    image->color = Engine::Color::White();
-                }
-            })
+            .AppendCallback({coin,
+                [image] {
+                    if (image) {
+                        image->color = Engine::Color::White();
+                    }
+                }})
             .Append(Engine::Tweens::Scale(node, 0.8f, 0.2f * move_time))
             .AppendInterval(0.7f * move_time)
             .Append(Engine::Tweens::Scale(node, 0.5f, 0.1f * move_time))
-            .AppendCallback([coinRef] {
+            .AppendCallback(Engine::Bind(coin, [coinRef] {
                 if (coinRef) {
                     coinRef->SetActive(false);
                 }
-            });
+            }));
         appearance.SetLink(*coin);
 
         const bool last = i == count - 1;
         Engine::Sequence& flight = Engine::Tweens::NewSequence();
         flight.AppendInterval(startTime)
-            .AppendCallback([startFunc] {
-                if (startFunc) {
-                    startFunc();
-                }
-            })
+            .AppendCallback({coin, [startFunc] { startFunc(); }})
             .Append(Engine::Tweens::LocalPath(node, {control, end_position}, move_time, 10)
                         .SetEase(Engine::Ease::Type::InCubic))
-            .AppendCallback([goalFunc, finishFunc, last] {
-                if (goalFunc) {
-                    goalFunc();
-                }
-                if (last && finishFunc) {
+            .AppendCallback(Engine::Bind(coin, [goalFunc, finishFunc, last] {
+                goalFunc();
+                if (last) {
                     finishFunc();
                 }
-            });
+            }));
         flight.SetLink(*coin);
     }
 }

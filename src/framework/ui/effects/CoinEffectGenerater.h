@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,7 @@ namespace Client::Framework {
 /// another, in about five waves, for reward counters.
 class CoinEffectGenerater final {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     /// Launches `count` coins; `startFunc` as each leaves, `goalFunc` as
     /// each arrives and `finishFunc` after the last one's `goalFunc`.

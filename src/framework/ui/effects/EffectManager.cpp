@@ -34,15 +34,12 @@ Engine::GameObject* EffectManager::Play(Effect effect, const Engine::Vector3& po
     }
     object->transform().localPosition = position + Engine::Vector3(0.0f, 0.0f, -1.0f);
     if (ParticleObserver* observer = object->GetComponent<ParticleObserver>()) {
-        Engine::Ref<Engine::GameObject> effectRef(object);
-        observer->Completed([effectRef, onCompleted] {
-            if (Engine::GameObject* done = effectRef.Get()) {
-                ObjectPool::Instance().DestroyPool(done);
-            }
-            if (onCompleted) {
-                onCompleted();
-            }
-        });
+        // Bound to the effect's object: an effect that went with its scene
+        // is not handed back to the next scene's pool.
+        observer->Completed(Engine::Bind(object, [object, onCompleted] {
+            ObjectPool::Instance().DestroyPool(object);
+            onCompleted();
+        }));
     }
     return object;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -36,7 +37,7 @@ public:
         Num = 17
     };
     enum class SaveKey { EffectOffMode = 0 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     Engine::Ref<Engine::GameObject> bgRoot;
     /// One template per effect, set in the scene; null for none.

@@ -55,15 +55,10 @@ void EffectObserver::Play(int dir, Callback onFinished)
     static const char* const Suffix[] = {"U", "R", "D", "L"};
     const std::string name = (dir >= 0 && dir <= 3) ? key + Suffix[dir] : key;
     SpriteAnimation& animation = spriteAnimation();
-    if (onFinished) {
+    if (!onFinished.empty()) {
         animation.onFinished = std::move(onFinished);
     } else {
-        Engine::Ref<SpriteAnimation> self(&animation);
-        animation.onFinished = [self] {
-            if (self) {
-                self->SetActive(false);
-            }
-        };
+        animation.onFinished = {animation, [&animation] { animation.SetActive(false); }};
     }
     Engine::Log::Info("Effect:" + name);
     animation.Play(name, 1.0f, false);

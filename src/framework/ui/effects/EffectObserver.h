@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/ui/sprite/SpriteAnimation.h"
@@ -13,7 +14,7 @@ namespace Client::Framework {
 class EffectObserver final : public Engine::Component {
 public:
     enum class FlipType { SpriteAnimation = 0, SpriteFlipAnimation = 1, SpriteDirAnimation = 2 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     std::string key;
 

@@ -9,7 +9,7 @@ namespace Client::Framework {
 void ParticleObserver::Completed(Callback callback)
 {
     active = true;
-    onCompleted = callback ? std::move(callback) : Callback([] {});
+    onCompleted = std::move(callback);
     particles.clear();
     for (Engine::ParticleSystem* system : gameObject().GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         // A pooled effect runs its systems' first start only once; a reused

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -12,10 +13,10 @@ namespace Client::Framework {
 /// Tells once when every particle system of an effect object has died.
 class ParticleObserver final : public Engine::Component {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     bool active = false;
-    Callback onCompleted = [] {};
+    Callback onCompleted;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
 
     /// Starts watching the particle systems of the object and its children.

@@ -10,28 +10,6 @@
 
 namespace Client::Framework {
 
-namespace {
-
-const AnimationObserver::Callback& _NoAction()
-{
-    static const AnimationObserver::Callback shared = [] {};
-    return shared;
-}
-
-const AnimationObserver::KeyFrameCallback& _NoKeyFrame()
-{
-    static const AnimationObserver::KeyFrameCallback shared = [](const std::string&) {};
-    return shared;
-}
-
-} // namespace
-
-AnimationObserver::AnimationObserver()
-    : keyFrameNotify(_NoKeyFrame())
-    , onCompleted(_NoAction())
-{
-}
-
 Engine::Animator* AnimationObserver::animator()
 {
     if (!lookedUp) {
@@ -49,10 +27,10 @@ Engine::Animator* AnimationObserver::animator()
 
 void AnimationObserver::_Keep(KeyFrameCallback keyFrameFunction, Callback completed)
 {
-    if (keyFrameFunction) {
+    if (!keyFrameFunction.empty()) {
         keyFrameNotify = std::move(keyFrameFunction);
     }
-    if (completed) {
+    if (!completed.empty()) {
         onCompleted = std::move(completed);
     }
 }

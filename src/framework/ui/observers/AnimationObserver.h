@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SystemBehaviour.h"
 
@@ -25,10 +26,10 @@ public:
     /// The clip events answered besides "KeyFrame", "ActiveFalse" and
     /// "ActiveTrue".
     enum class Key { AnimationEnd = 0, PlaySE = 1 };
-    using Callback = std::function<void()>;
-    using KeyFrameCallback = std::function<void(const std::string&)>;
+    using Callback = Engine::Callback<void()>;
+    using KeyFrameCallback = Engine::Callback<void(const std::string&)>;
 
-    AnimationObserver();
+    AnimationObserver() = default;
     ~AnimationObserver() override = default;
 
     /// The key played last; empty at first.

@@ -10,11 +10,6 @@
 
 namespace Client::Framework {
 
-LegacyAnimationObserver::LegacyAnimationObserver()
-    : keyFrameNotify([](const std::string&) {})
-{
-}
-
 Engine::Animation* LegacyAnimationObserver::animation()
 {
     if (!lookedUp) {
@@ -32,10 +27,10 @@ Engine::Animation* LegacyAnimationObserver::animation()
 
 void LegacyAnimationObserver::_Keep(KeyFrameCallback keyFrameFunction, Callback completed)
 {
-    if (keyFrameFunction) {
+    if (!keyFrameFunction.empty()) {
         keyFrameNotify = std::move(keyFrameFunction);
     }
-    if (completed) {
+    if (!completed.empty()) {
         onCompleted = std::move(completed);
     }
 }

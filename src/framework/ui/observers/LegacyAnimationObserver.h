@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SystemBehaviour.h"
 
@@ -17,13 +18,13 @@ namespace Client::Framework {
 /// reports, once, when the current clip stops playing.
 class LegacyAnimationObserver : public SystemBehaviour, public Engine::IAnimationEventReceiver {
 public:
-    using Callback = std::function<void()>;
-    using KeyFrameCallback = std::function<void(const std::string&)>;
+    using Callback = Engine::Callback<void()>;
+    using KeyFrameCallback = Engine::Callback<void(const std::string&)>;
     /// The clip events answered besides "KeyFrame", "ActiveFalse" and
     /// "ActiveTrue".
     enum class Key { AnimationEnd = 0, PlaySE = 1 };
 
-    LegacyAnimationObserver();
+    LegacyAnimationObserver() = default;
     ~LegacyAnimationObserver() override = default;
 
     KeyFrameCallback keyFrameNotify;

@@ -14,11 +14,11 @@ void SpineObserver::ReplaceSprite(const std::string& slot, std::shared_ptr<const
     _UpdateAttachSprite();
 }
 
-void SpineObserver::Play(const std::string& animationTag, bool loopAnimation, std::function<void()> onCompleted)
+void SpineObserver::Play(const std::string& animationTag, bool loopAnimation, Engine::Callback<void()> onCompleted)
 {
     currentAnimation = animationTag;
     loop = loopAnimation;
-    if (onCompleted) {
+    if (!onCompleted.empty()) {
         onAnimationCompleted = std::move(onCompleted);
     }
 }

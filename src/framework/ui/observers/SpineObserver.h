@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/resources/Sprite.h"
 #include "framework/core/SystemBehaviour.h"
 
@@ -21,7 +22,7 @@ namespace Client::Framework {
 class SpineObserver final : public SystemBehaviour {
 public:
     Engine::MeshRenderer* _meshRenderer = nullptr;
-    std::function<void()> onAnimationCompleted = [] {};
+    Engine::Callback<void()> onAnimationCompleted;
     std::string currentSkinName;
     std::map<std::string, std::shared_ptr<const Engine::Sprite>> attachSpriteList;
     std::string currentAnimation;
@@ -32,7 +33,7 @@ public:
     void ReplaceSprite(const std::string& slot, std::shared_ptr<const Engine::Sprite> sprite);
     void SetSkin(const std::string& skinName) { currentSkinName = skinName; }
     /// Keeps `onCompleted` when one is given.
-    void Play(const std::string& animationTag, bool loopAnimation, std::function<void()> onCompleted = {});
+    void Play(const std::string& animationTag, bool loopAnimation, Engine::Callback<void()> onCompleted = {});
     void SetAnimationSpeed(float /*speed*/) { }
 
 private:

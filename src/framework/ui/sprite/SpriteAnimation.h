@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
 #include "framework/ui/sprite/SpriteAnimationModel.h"
@@ -21,13 +22,13 @@ namespace Client::Framework {
 /// must be unique across the sheets in use.
 class SpriteAnimation : public SpriteBehaviour {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     SpriteAnimation() = default;
     ~SpriteAnimation() override = default;
 
     /// Called when a `Once` motion ends.
-    Callback onFinished = [] {};
+    Callback onFinished;
 
     const std::string& currentMotionKey() const { return motionKey; }
     float interval() const { return gathered; }

@@ -25,7 +25,7 @@ void ButtonSE::_Hook()
         return;
     }
     initalize = true;
-    button->onClick.AddListener([this] { SoundManager::Instance().PlaySE(seName, 0); });
+    button->onClick.AddListener({this, [this] { SoundManager::Instance().PlaySE(seName, 0); }});
 }
 
 } // namespace Client::Framework

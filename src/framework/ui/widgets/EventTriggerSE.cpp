@@ -16,7 +16,8 @@ void EventTriggerSE::Start()
         relay = &gameObject().AddComponent<Engine::EventTrigger>();
     }
     eventTrigger = relay;
-    relay->AddListener(triggerType, [this](Engine::PointerEventData&) { SoundManager::Instance().PlaySE(seName, 0); });
+    relay->AddListener(
+        triggerType, {this, [this](Engine::PointerEventData&) { SoundManager::Instance().PlaySE(seName, 0); }});
 }
 
 } // namespace Client::Framework

@@ -31,8 +31,8 @@ void ImageAnimation::Play(const std::string& key)
     _ShowFrame();
 }
 
-void ImageAnimation::Play(const std::string& key, const std::function<void(const std::string&)>& /*keyFrame*/,
-    const std::function<void()>& /*completed*/)
+void ImageAnimation::Play(const std::string& key, const Engine::Callback<void(const std::string&)>& /*keyFrame*/,
+    const Engine::Callback<void()>& /*completed*/)
 {
     Play(key);
 }

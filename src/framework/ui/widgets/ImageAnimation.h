@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/ui/dialog/ImageBehaviour.h"
 #include "framework/ui/sprite/SpriteAnimationModel.h"
 
@@ -30,8 +30,8 @@ public:
     /// Starts a registered motion with frames from frame 0.
     void Play(const std::string& key);
     /// As `Play(key)`; the callbacks are not used.
-    void Play(const std::string& key, const std::function<void(const std::string&)>& keyFrame,
-        const std::function<void()>& completed);
+    void Play(const std::string& key, const Engine::Callback<void(const std::string&)>& keyFrame,
+        const Engine::Callback<void()>& completed);
     /// One step of `spf` seconds.
     void OnUpdate(float spf);
     /// The motion playing, or null.

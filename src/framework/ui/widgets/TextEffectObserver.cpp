@@ -18,7 +18,7 @@ void TextEffectObserver::SetText(const std::string& value)
 void TextEffectObserver::Play(Callback completed, float delay)
 {
     cachedGameObject().SetActive(true);
-    onCompleted = completed ? std::move(completed) : Callback([] {});
+    onCompleted = std::move(completed);
     afterDelay = delay;
     TextTypewriter* typewriter = animator.Get();
     if (!typewriter) {
@@ -26,7 +26,7 @@ void TextEffectObserver::Play(Callback completed, float delay)
         OnCompleted();
         return;
     }
-    typewriter->onFinished = [this] { OnCompleted(); };
+    typewriter->onFinished = {this, &TextEffectObserver::OnCompleted};
     typewriter->Play(caption.empty() && text ? text->text : caption);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Text.h"
@@ -15,13 +16,13 @@ namespace Client::Framework {
 /// `afterDelay` seconds after the animation ended, calls back and hides.
 class TextEffectObserver final : public SystemBehaviour {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     Engine::Ref<Engine::Text> text;
     /// The per-character animation of the layout.
     Engine::Ref<TextTypewriter> animator;
     float afterDelay = 0.0f;
-    Callback onCompleted = [] {};
+    Callback onCompleted;
 
     void SetText(const std::string& value);
     /// Shows the element, keeps both values and starts the animation.

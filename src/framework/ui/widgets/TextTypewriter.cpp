@@ -32,7 +32,7 @@ void TextTypewriter::Update()
     if (shown >= static_cast<int>(characters.size())) {
         playing = false;
         // A copy: the listener may start the next caption.
-        std::function<void()> finished = onFinished;
+        Engine::Callback<void()> finished = onFinished;
         if (finished) {
             finished();
         }

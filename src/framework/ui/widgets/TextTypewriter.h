@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,7 @@ public:
     /// Seconds between two characters.
     float characterInterval = 0.05f;
     /// Called once when the last character shows.
-    std::function<void()> onFinished = [] {};
+    Engine::Callback<void()> onFinished;
 
     /// Starts revealing `fullText` from nothing.
     void Play(const std::string& fullText);

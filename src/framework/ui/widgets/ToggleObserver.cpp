@@ -13,10 +13,8 @@ void ToggleObserver::Start()
         relay = &gameObject().AddComponent<Engine::EventTrigger>();
     }
     eventTrigger = relay;
-    relay->AddListener(
-        Engine::IPointerEventHandler::Type::PointerDown, [this](Engine::PointerEventData&) { _OnPointerDown(); });
-    relay->AddListener(
-        Engine::IPointerEventHandler::Type::PointerUp, [this](Engine::PointerEventData&) { _OnPointerUp(); });
+    relay->AddListener(Engine::IPointerEventHandler::Type::PointerDown, {this, &ToggleObserver::_OnPointerDown});
+    relay->AddListener(Engine::IPointerEventHandler::Type::PointerUp, {this, &ToggleObserver::_OnPointerUp});
     if (upperImage) {
         upperImageStart = upperImage->transform().localPosition;
     }

@@ -70,15 +70,18 @@ void CubeController::Load(int stageId, Callback onCompleted, bool createFirstCub
     const std::string path = StagePath(stageId);
     auto& resources = Framework::ResourceManager::Instance();
     resources.LoadTextAssets({path});
-    resources.ResourcesLoaded([this, stageId, path, onCompleted = std::move(onCompleted), createFirstCube]() {
-        const std::shared_ptr<Engine::TextAsset> asset
-            = Framework::ResourceManager::Instance().Get<Engine::TextAsset>(path);
-        if (!asset) {
-            _Fail("Stage map [" + path + "] was not found");
-            return;
-        }
-        LoadFromText(stageId, asset->text, onCompleted, createFirstCube);
-    });
+    // Bound to the road: a scene that ends while the map loads must not have
+    // it written into its freed controller.
+    resources.ResourcesLoaded(
+        Engine::Bind(this, [this, stageId, path, onCompleted = std::move(onCompleted), createFirstCube] {
+            const std::shared_ptr<Engine::TextAsset> asset
+                = Framework::ResourceManager::Instance().Get<Engine::TextAsset>(path);
+            if (!asset) {
+                _Fail("Stage map [" + path + "] was not found");
+                return;
+            }
+            LoadFromText(stageId, asset->text, onCompleted, createFirstCube);
+        }));
 }
 
 void CubeController::LoadFromText(int stageId, std::string_view text, Callback onCompleted, bool createFirstCube)
@@ -124,9 +127,7 @@ void CubeController::LoadFromText(int stageId, std::string_view text, Callback o
         }
     }
     Engine::Log::Info("goalPos : " + std::to_string(goalPosition));
-    if (onCompleted) {
-        onCompleted();
-    }
+    onCompleted();
 }
 
 bool CubeController::_ReadMap(std::string_view text, const std::string& path)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -24,8 +25,8 @@ namespace Client::Game {
 // at (0, 0, -currentPosition); the runner stays near world z = 0.
 class CubeController final : public Framework::SceneSingleton<CubeController> {
 public:
-    using Callback = std::function<void()>;
-    using FailureCallback = std::function<void(const std::string&)>;
+    using Callback = Engine::Callback<void()>;
+    using FailureCallback = Engine::Callback<void(const std::string&)>;
 
     static constexpr float DefaultMoveSpeed = 3.5f;
     static constexpr std::string_view FileBaseName = "Texts/Tiled/Stage/stage{0}";
@@ -79,7 +80,7 @@ public:
     const Engine::Template* cubeTemplate = nullptr;
     IStageProgressGauge* progressGauge = nullptr;
     // Called with the reason when a stage map cannot be used.
-    FailureCallback onLoadFailed = [](const std::string&) {};
+    FailureCallback onLoadFailed;
 
 private:
     void OnForwordMove(float speed, bool disableCreate);

@@ -116,12 +116,7 @@ void PlayerActor::PlayAnimation(const std::string& key, Callback onCompleted)
     if (Framework::AnimationObserver* observer = Animation()) {
         // The observer keeps its callback set after an end; ours is taken
         // out when it runs, so a repeated or late end does nothing.
-        Engine::Ref<PlayerActor> self(this);
-        observer->PlayTransition(key, [self] {
-            if (PlayerActor* live = self.Get()) {
-                live->AnimationEnd();
-            }
-        });
+        observer->PlayTransition(key, {this, &PlayerActor::AnimationEnd});
     }
 }
 

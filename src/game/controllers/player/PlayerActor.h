@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -43,7 +44,7 @@ public:
         clear = 6,
         largeJump = 7,
     };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     // The gravity the play scene's runner is authored with (units per second
     // squared); with the jump speeds 9 and 4.5 it gives the reach the stage

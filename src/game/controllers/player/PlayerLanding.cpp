@@ -10,12 +10,11 @@ void PlayerLanding::OnStart(Framework::Base3DActor& actor)
 {
     BaseFSM::OnStart(actor);
     auto& player = static_cast<PlayerActor&>(actor);
-    Engine::Ref<PlayerActor> runner(&player);
-    player.PlayAnimation("landing", [runner] {
-        if (PlayerActor* live = runner.Get(); live && live->currentState == PlayerActor::State::PlayerLanding) {
-            live->ChangeState(PlayerActor::State::PlayerRun);
+    player.PlayAnimation("landing", Engine::Bind(player, [&player] {
+        if (player.currentState == PlayerActor::State::PlayerLanding) {
+            player.ChangeState(PlayerActor::State::PlayerRun);
         }
-    });
+    }));
 }
 
 void PlayerLanding::OnUpdate(Framework::Base3DActor& actor)

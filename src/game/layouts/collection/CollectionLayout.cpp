@@ -203,7 +203,7 @@ GameObject& ItemCell(const std::string& name, Transform* parent, Vector2 picture
     cell.costImage = &costImage;
     cell.costText = &costText;
     cell.frame = &frame;
-    button.onClick.AddListener(Engine::WhileAlive(cell, &CubicItemButton::OnClick));
+    button.onClick.AddListener({cell, &CubicItemButton::OnClick});
     return root;
 }
 
@@ -328,13 +328,8 @@ GameObject& Dialog(Transform* parent)
     dialog.BgItemButtonTemplate = Engine::Resources::LoadTemplate(CollectionLayout::BgItemButtonTemplateName);
     dialog.totalPointText = &pointText;
 
-    Engine::Ref<CollectionDialog> ref(&dialog);
-    const auto bind = [ref](GameObject& object, void (CollectionDialog::*action)()) {
-        object.GetComponent<Engine::Button>()->onClick.AddListener([ref, action] {
-            if (ref) {
-                (ref.Get()->*action)();
-            }
-        });
+    const auto bind = [&dialog](GameObject& object, void (CollectionDialog::*action)()) {
+        object.GetComponent<Engine::Button>()->onClick.AddListener({dialog, action});
     };
     bind(cubeTab.gameObject(), &CollectionDialog::OnClickCubeButton);
     bind(bgTab.gameObject(), &CollectionDialog::OnClickBgButton);
@@ -375,7 +370,7 @@ GameObject& InboxCell(const std::string& name, Transform* parent, bool received)
     cell.itemText = &itemText;
     cell.commentText = &commentText;
     cell.restDayText = &restText;
-    button.onClick.AddListener(Engine::WhileAlive(cell, &InventoryButtonList::OnClick));
+    button.onClick.AddListener({cell, &InventoryButtonList::OnClick});
     return root;
 }
 
@@ -470,13 +465,8 @@ GameObject& Inventory(Transform* parent)
     dialog.InventoryRecievedButtonTemplate
         = Engine::Resources::LoadTemplate(CollectionLayout::InventoryRecievedButtonTemplateName);
 
-    Engine::Ref<InventoryDialog> ref(&dialog);
-    const auto bind = [ref](GameObject& object, void (InventoryDialog::*action)()) {
-        object.GetComponent<Engine::Button>()->onClick.AddListener([ref, action] {
-            if (ref) {
-                (ref.Get()->*action)();
-            }
-        });
+    const auto bind = [&dialog](GameObject& object, void (InventoryDialog::*action)()) {
+        object.GetComponent<Engine::Button>()->onClick.AddListener({dialog, action});
     };
     bind(pendingTab.gameObject(), &InventoryDialog::OnClickNonRecieveTab);
     bind(historyTab.gameObject(), &InventoryDialog::OnClickRecievedTab);

@@ -202,7 +202,7 @@ GameObject& OkDialog(Transform* parent)
     Frame frame = BuildFrame("OkDialog", parent);
     auto& dialog = Bind<Framework::TextDialog>(frame);
     MakeButton(*frame.buttons, "OkButton", "OK", PositiveColor, "button_ok", 0.0f, 260.0f)
-        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::TextDialog::OnClick));
+        .onClick.AddListener({dialog, &Framework::TextDialog::OnClick});
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -212,9 +212,9 @@ GameObject& YesNoDialog(Transform* parent)
     Frame frame = BuildFrame("YesNoDialog", parent);
     auto& dialog = Bind<Framework::YesNoDialog>(frame);
     MakeButton(*frame.buttons, "NoButton", "No", NegativeColor, "button_no", -PairOffset, PairWidth)
-        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::YesNoDialog::OnClickedNo));
+        .onClick.AddListener({dialog, &Framework::YesNoDialog::OnClickedNo});
     MakeButton(*frame.buttons, "YesButton", "Yes", PositiveColor, "button_ok", PairOffset, PairWidth)
-        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::YesNoDialog::OnClickedYes));
+        .onClick.AddListener({dialog, &Framework::YesNoDialog::OnClickedYes});
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -248,11 +248,11 @@ GameObject& InputDialog(Transform* parent)
     // field and buttons.
     frame.panel->sizeDelta.y = 16.0f + 44.0f + 24.0f + 64.0f + 40.0f + ButtonHeight + 20.0f;
 
-    input.onValueChanged.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnTextChange));
+    input.onValueChanged.AddListener({dialog, &Framework::InputTextDialog::OnTextChange});
     MakeButton(*frame.buttons, "CancelButton", "Cancel", NegativeColor, "button_no", -PairOffset, PairWidth)
-        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnClickedCancel));
+        .onClick.AddListener({dialog, &Framework::InputTextDialog::OnClickedCancel});
     MakeButton(*frame.buttons, "DecideButton", "OK", PositiveColor, "button_ok", PairOffset, PairWidth)
-        .onClick.AddListener(Engine::WhileAlive(dialog, &Framework::InputTextDialog::OnTextDecide));
+        .onClick.AddListener({dialog, &Framework::InputTextDialog::OnTextDecide});
     frame.root->SetActive(false);
     return *frame.root;
 }

@@ -203,7 +203,7 @@ FailedContainer& MakeFailedPanel(Transform& parent)
     retry.timeText = &Label(Stretch("TimeText", buttonObject.transform()), "5", 130, Color::White());
     retry.buttonText
         = &LabelNode("ButtonText", root.transform(), {0.0f, -210.0f}, {600.0f, 70.0f}, "CONTINUE", 56, CaptionWhite);
-    button.onClick.AddListener(Engine::WhileAlive(panel, &FailedContainer::OnClickRetry));
+    button.onClick.AddListener({panel, &FailedContainer::OnClickRetry});
     root.SetActive(false);
     return panel;
 }
@@ -250,10 +250,10 @@ ResultContainer& MakeResultPanel(Transform& parent)
     Engine::Button& stages
         = MakeButton("StageSelectButton", body, {110.0f, -325.0f}, {200.0f, 80.0f}, ButtonBlue, "Stages", 36);
 
-    next.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickPlay));
-    retry.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickRetry));
-    stages.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickStageSelect));
-    pointButton.onClick.AddListener(Engine::WhileAlive(result, &ResultContainer::OnClickMoviePoint));
+    next.onClick.AddListener({result, &ResultContainer::OnClickPlay});
+    retry.onClick.AddListener({result, &ResultContainer::OnClickRetry});
+    stages.onClick.AddListener({result, &ResultContainer::OnClickStageSelect});
+    pointButton.onClick.AddListener({result, &ResultContainer::OnClickMoviePoint});
     root.SetActive(false);
     return result;
 }

@@ -43,12 +43,7 @@ Engine::Text* _Row(Container& container, Transform& body, int row, float top, co
     const float y = top - RowPitch * static_cast<float>(row);
     const auto made = UiBuilder::MakeButton(
         name, body, {0.5f, 1.0f}, {0.0f, y}, {RowWidth, RowHeight}, color, caption, RowTextSize);
-    const Engine::Ref<Container> self(&container);
-    made.button->onClick.AddListener([self, index] {
-        if (self) {
-            self->OnClick(index);
-        }
-    });
+    made.button->onClick.AddListener({container, [&container, index] { container.OnClick(index); }});
     return made.caption;
 }
 
@@ -128,12 +123,13 @@ StageSelectMenuContainer& MenuLayout::BuildStageSelectMenu(Transform& parent, Me
     // The menu dialog's starter: more settings and the account line.
     const auto more = UiBuilder::MakeButton("MoreButton", body, {0.5f, 1.0f}, {0.0f, top - RowPitch * 8.0f},
         {RowWidth, RowHeight}, link, "その他の設定", RowTextSize);
-    const Engine::Ref<MenuDialog> dialog(menuDialog);
-    more.button->onClick.AddListener([dialog] {
-        if (dialog && !dialog->IsActive() && !Framework::DialogManager::Instance().IsActive()) {
-            dialog->Show([] {});
-        }
-    });
+    if (menuDialog) {
+        more.button->onClick.AddListener(Engine::Bind(menuDialog, [menuDialog] {
+            if (!menuDialog->IsActive() && !Framework::DialogManager::Instance().IsActive()) {
+                menuDialog->Show({menuDialog, [] {}});
+            }
+        }));
+    }
 
     labels[at(Type::GoToTitle)]
         = _Row(menu, body, 9, top, "GoToTitleButton", "タイトルへ", leave, static_cast<int>(Type::GoToTitle));
@@ -178,7 +174,7 @@ MenuDialog& MenuLayout::BuildMenuDialog()
             UiBuilder::CaptionColor);
     const auto close = UiBuilder::MakeButton("CloseButton", body, {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 56.0f},
         Color{0.55f, 0.25f, 0.3f, 1.0f}, "閉じる", 28);
-    close.button->onClick.AddListener(Engine::WhileAlive(dialog, &MenuDialog::OnClickClose));
+    close.button->onClick.AddListener({dialog, &MenuDialog::OnClickClose});
 
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.ignoreTimeScale = true;

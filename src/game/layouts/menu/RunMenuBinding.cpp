@@ -10,18 +10,9 @@ namespace Client::Game {
 
 void RunMenuBinding::Bind()
 {
-    const Engine::Ref<RunMenuBinding> self(this);
-    Framework::AndroidBackKey::Instance().Set([self] {
-        if (self) {
-            self->OnBackKey();
-        }
-    });
+    Framework::AndroidBackKey::Instance().Set({this, &RunMenuBinding::OnBackKey});
     if (menu) {
-        menu->onClicked = [self](int state) {
-            if (self) {
-                self->OnMenuState(state);
-            }
-        };
+        menu->onClicked = {this, &RunMenuBinding::OnMenuState};
     }
 }
 

@@ -64,20 +64,13 @@ GameScene& PlaySceneLayout::Build()
     scene.progressGauge = hud.progressGauge;
     scene.player = &runner;
 
-    Engine::Ref<GameScene> self(&scene);
     if (hud.playArea) {
-        hud.playArea->AddListener(Engine::IPointerEventHandler::Type::PointerDown, [self](Engine::PointerEventData&) {
-            if (GameScene* live = self.Get()) {
-                live->OnTouched(static_cast<int>(GameScene::Touch::Screen));
-            }
-        });
+        hud.playArea->AddListener(Engine::IPointerEventHandler::Type::PointerDown,
+            {scene,
+                [&scene](Engine::PointerEventData&) { scene.OnTouched(static_cast<int>(GameScene::Touch::Screen)); }});
     }
     if (hud.menuButton) {
-        hud.menuButton->onClick.AddListener([self] {
-            if (GameScene* live = self.Get()) {
-                live->OnClickMenu(0);
-            }
-        });
+        hud.menuButton->onClick.AddListener({scene, [&scene] { scene.OnClickMenu(0); }});
     }
     MenuLayout::BuildRunMenu(scene, hud);
     return scene;

@@ -65,7 +65,7 @@ GameObject& _BuildFrame(Transform* parent)
     container.statusText = &UiBuilder::Label(
         UiBuilder::Node("StatusText", face.transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {110.0f, 20.0f}), "", 16,
         ClearColor);
-    button.onClick.AddListener(Engine::WhileAlive(container, &StageFrameContainer::OnClick));
+    button.onClick.AddListener({container, &StageFrameContainer::OnClick});
     highlight.SetActive(false);
     return frame;
 }
@@ -190,10 +190,10 @@ StageSelectLayout::References StageSelectLayout::Build()
     }
     DialogLayout::Build();
 
-    refs.leftButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickLeft));
-    refs.rightButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickRight));
-    refs.menuButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickMenu));
-    refs.collectionButton->onClick.AddListener(Engine::WhileAlive(scene, &StageSelectScene::OnClickCollection));
+    refs.leftButton->onClick.AddListener({scene, &StageSelectScene::OnClickLeft});
+    refs.rightButton->onClick.AddListener({scene, &StageSelectScene::OnClickRight});
+    refs.menuButton->onClick.AddListener({scene, &StageSelectScene::OnClickMenu});
+    refs.collectionButton->onClick.AddListener({scene, &StageSelectScene::OnClickCollection});
 
     auto& debugMenu
         = GameObject::Create("StageSelectSceneDebug").AddComponent<Framework::Debug::StageSelectSceneDebug>();

@@ -64,12 +64,7 @@ TitleLayout::References TitleLayout::Build()
 
     auto& scene = GameObject::Create("TitleScene").AddComponent<TitleScene>();
     refs.scene = &scene;
-    const Engine::Ref<TitleScene> self(&scene);
-    refs.touchArea->AddListener(Engine::IPointerEventHandler::Type::PointerDown, [self](Engine::PointerEventData&) {
-        if (self) {
-            self->OnClickStart();
-        }
-    });
+    refs.touchArea->AddListener(Engine::IPointerEventHandler::Type::PointerDown, {scene, &TitleScene::OnClickStart});
     return refs;
 }
 

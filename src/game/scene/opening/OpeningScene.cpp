@@ -40,19 +40,14 @@ void OpeningScene::Initialize()
 {
     Engine::Log::Info("MovieScene.Initalize");
     // The intro cannot be left or skipped.
-    Framework::AndroidBackKey::Instance().Set([] {});
+    Framework::AndroidBackKey::Instance().Set(nullptr);
 
     Framework::SoundManager& sound = Framework::SoundManager::Instance();
     sound.Initialize();
     sound.LoadSE(seList);
     sound.LoadBGM({"548", "death_sound1"});
-    Engine::Ref<OpeningScene> self(this);
-    Framework::ResourceManager::Instance().ResourcesLoaded([self] {
-        // Loads finish frames later; the scene may be gone by then.
-        if (OpeningScene* scene = self.Get()) {
-            scene->_OnResourcesLoaded();
-        }
-    });
+    // Loads finish frames later; a scene gone by then is not called.
+    Framework::ResourceManager::Instance().ResourcesLoaded({this, &OpeningScene::_OnResourcesLoaded});
 }
 
 void OpeningScene::_OnResourcesLoaded()
@@ -116,12 +111,7 @@ Engine::Task OpeningScene::_FadePanel(bool isFadeOut, float duration)
         co_return;
     }
     fadeDone = false;
-    Engine::Ref<OpeningScene> self(this);
-    fade->Play(isFadeOut, duration, true, [self] {
-        if (OpeningScene* scene = self.Get()) {
-            scene->fadeDone = true;
-        }
-    });
+    fade->Play(isFadeOut, duration, true, {this, [this] { fadeDone = true; }});
     co_await Engine::Until([this] { return fadeDone; });
 }
 
@@ -131,12 +121,7 @@ Engine::Task OpeningScene::_PlayCharacter(const std::string& key)
         co_return;
     }
     animationDone = false;
-    Engine::Ref<OpeningScene> self(this);
-    player->Play(key, [self] {
-        if (OpeningScene* scene = self.Get()) {
-            scene->animationDone = true;
-        }
-    });
+    player->Play(key, {this, [this] { animationDone = true; }});
     co_await Engine::Until([this] { return animationDone; });
 }
 
@@ -173,12 +158,8 @@ Engine::Task OpeningScene::_Sequence()
     sound.PlayBGM("548", false);
     if (camera) {
         shakeDone = false;
-        Engine::Ref<OpeningScene> self(this);
-        Engine::Tweens::ShakePosition(*camera, 0.5f, 1.0f, 10, 90.0f, false, true).OnComplete([self] {
-            if (OpeningScene* scene = self.Get()) {
-                scene->shakeDone = true;
-            }
-        });
+        Engine::Tweens::ShakePosition(*camera, 0.5f, 1.0f, 10, 90.0f, false, true)
+            .OnComplete(Engine::Bind(this, [this] { shakeDone = true; }));
         co_await Engine::Until([this] { return shakeDone; });
     }
 
@@ -212,7 +193,7 @@ Engine::Task OpeningScene::_Sequence()
 
     playingStep = 12;
     if (player) {
-        player->Play("runaway", [] {});
+        player->Play("runaway", {this, [] {}});
     }
     if (character) {
         Engine::Tweens::LocalMoveZ(*character, 16.0f, 2.0f);
@@ -221,11 +202,11 @@ Engine::Task OpeningScene::_Sequence()
         Engine::Ref<Framework::AnimationObserver> runner(player);
         Engine::Transform* rig = cameraRoot;
         Engine::Tweens::LocalMove(*cameraRoot, Vector3(3.0f, CameraInitialOffsetY, 11.0f), 2.0f)
-            .OnUpdate([rig, runner] {
+            .OnUpdate(Engine::Bind(this, [rig, runner] {
                 if (Framework::AnimationObserver* live = runner.Get()) {
                     rig->LookAt(live->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
                 }
-            });
+            }));
     }
     co_await Engine::Seconds(0.5f);
 

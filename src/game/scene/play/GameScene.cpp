@@ -17,7 +17,7 @@ namespace {
 using Model::StageInfo;
 } // namespace
 
-void GameScene::LoadStageMap(std::function<void()> onLoaded, bool createFirstCube)
+void GameScene::LoadStageMap(Engine::Callback<void()> onLoaded, bool createFirstCube)
 {
     CubeController& road = CubeController::Instance();
     const int stage = StageInfo::Instance().GetCurrentStage();
@@ -50,12 +50,7 @@ void GameScene::Initialize()
 
     CubeController& road = CubeController::Instance();
     road.Initialize();
-    Engine::Ref<GameScene> self(this);
-    road.onLoadFailed = [self](const std::string& reason) {
-        if (GameScene* scene = self.Get()) {
-            scene->OnStageLoadFailed(reason);
-        }
-    };
+    road.onLoadFailed = {this, &GameScene::OnStageLoadFailed};
 
     PlayerActor::RegisterStates();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "framework/core/util/EnumNames.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneFSMController.h"
@@ -57,7 +58,7 @@ public:
     /// on the command line); empty: the stage maps.
     static inline std::string mapOverride;
     /// Loads the current stage's map, or the override.
-    static void LoadStageMap(std::function<void()> onLoaded, bool createFirstCube);
+    static void LoadStageMap(Engine::Callback<void()> onLoaded, bool createFirstCube);
     static std::string CameraName(CameraType type) { return std::string(CameraNames.Name(type)); }
 
     // Scene references, set by the layout.

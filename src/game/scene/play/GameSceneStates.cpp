@@ -30,25 +30,20 @@ std::string _StageTelopText()
     return "Stage" + std::to_string(StageInfo::Instance().GetCurrentStage());
 }
 
-void _PlayTelop(GameScene& scene, Telop telop, std::function<void()> onCompleted, const std::string& text = "")
+void _PlayTelop(GameScene& scene, Telop telop, Engine::Callback<void()> onCompleted, const std::string& text = "")
 {
     if (scene.gameContainer) {
         scene.gameContainer->PlayTelop(telop, std::move(onCompleted), text);
-    } else if (onCompleted) {
+    } else {
         onCompleted();
     }
 }
 
-/// Runs `action` on the scene's state machine only while the scene lives:
-/// ads and loads call back frames later.
-template <typename Action> auto _WhileAlive(GameScene& scene, Action action)
+/// The failure state, when it is still the scene's current one: its panel,
+/// telop and ad answer frames later, maybe after the state has changed.
+SceneFailed* _CurrentFailed(GameScene& scene)
 {
-    Engine::Ref<GameScene> self(&scene);
-    return [self, action](auto&&... args) {
-        if (GameScene* live = self.Get()) {
-            action(*live, std::forward<decltype(args)>(args)...);
-        }
-    };
+    return dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState);
 }
 
 void _PlaceRunner(GameScene& scene)
@@ -67,17 +62,20 @@ void SceneInit::OnStart(const std::any& /*param*/)
     Framework::SoundManager& sound = Framework::SoundManager::Instance();
     sound.Initialize();
     sound.LoadBGM({"548"});
-    Framework::ResourceManager::Instance().ResourcesLoaded(_WhileAlive(*entity, [](GameScene& scene) {
+    // Loads answer frames later; every step is bound to the scene, so a
+    // scene that ends first hears nothing.
+    GameScene& scene = *entity;
+    Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Bind(scene, [&scene] {
         Framework::SoundManager& music = Framework::SoundManager::Instance();
         music.SetBGM({"548"});
         music.PlayBGM("548", false);
         CubeController& road = CubeController::Instance();
         road.Initialize();
-        GameScene::LoadStageMap(_WhileAlive(scene,
-                                    [](GameScene& loaded) {
-                                        _PlaceRunner(loaded);
+        GameScene::LoadStageMap(Engine::Bind(scene,
+                                    [&scene] {
+                                        _PlaceRunner(scene);
                                         Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
-                                        loaded.ChangeState(GameScene::State::Start);
+                                        scene.ChangeState(GameScene::State::Start);
                                     }),
             true);
     }));
@@ -90,10 +88,11 @@ void SceneStart::OnStart(const std::any& /*param*/)
     Framework::Ads::ShowBanner(true);
     entity->ChangeCamera(GameScene::CameraType::StartCameraPlugin);
     if (entity->gameContainer) {
-        entity->gameContainer->FadeIn([] {});
+        entity->gameContainer->FadeIn(nullptr);
     }
-    _PlayTelop(*entity, Telop::Start,
-        _WhileAlive(*entity, [](GameScene& scene) { scene.ChangeState(GameScene::State::Idle); }), _StageTelopText());
+    GameScene& scene = *entity;
+    _PlayTelop(
+        scene, Telop::Start, {scene, [&scene] { scene.ChangeState(GameScene::State::Idle); }}, _StageTelopText());
 }
 
 void SceneStart::OnUpdate()
@@ -156,7 +155,7 @@ void SceneClear::OnStart(const std::any& /*param*/)
         entity->player->enableJump = false;
     }
     elapsedTime = 0.0f;
-    _PlayTelop(*entity, Telop::Clear, [] { Engine::Log::Info("Telop End"); });
+    _PlayTelop(*entity, Telop::Clear, {entity, [] { Engine::Log::Info("Telop End"); }});
 }
 
 void SceneClear::OnUpdate()
@@ -174,8 +173,8 @@ void SceneClear::OnUpdate()
 
 void ScenePause::OnStart(const std::any& /*param*/)
 {
-    Framework::Ads::ShowInterstitial(
-        _WhileAlive(*entity, [](GameScene& scene) { scene.ChangeState(GameScene::State::Slow); }));
+    GameScene& scene = *entity;
+    Framework::Ads::ShowInterstitial({scene, [&scene] { scene.ChangeState(GameScene::State::Slow); }});
 }
 
 // --- Slow --------------------------------------------------------------------
@@ -239,9 +238,10 @@ void SceneSeamlessStart::OnStart(const std::any& /*param*/)
     road.DestroyAllCube();
     entity->ChangeCamera(GameScene::CameraType::NormalCameraPlugin);
     road.Initialize();
-    GameScene::LoadStageMap([] {}, false);
-    _PlayTelop(*entity, Telop::Start,
-        _WhileAlive(*entity, [](GameScene& scene) { scene.ChangeState(GameScene::State::Idle); }), _StageTelopText());
+    GameScene::LoadStageMap(nullptr, false);
+    GameScene& scene = *entity;
+    _PlayTelop(
+        scene, Telop::Start, {scene, [&scene] { scene.ChangeState(GameScene::State::Idle); }}, _StageTelopText());
 }
 
 void SceneSeamlessStart::OnUpdate()
@@ -274,23 +274,24 @@ void SceneFailed::OnStart(const std::any& /*param*/)
     telopCompleted = false;
     onTouched = false;
     if (entity->gameContainer) {
-        entity->gameContainer->FadeOut([] {});
+        entity->gameContainer->FadeOut(nullptr);
     }
-    if (FailedContainer* panel = entity->failedContainer) {
-        panel->onCountFinished = _WhileAlive(*entity, [](GameScene& scene) {
-            if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
+    GameScene& scene = *entity;
+    if (FailedContainer* panel = scene.failedContainer) {
+        panel->onCountFinished = Engine::Bind(scene, [&scene] {
+            if (SceneFailed* state = _CurrentFailed(scene)) {
                 state->OnCountFinished();
             }
         });
-        panel->onRetry = _WhileAlive(*entity, [](GameScene& scene) {
-            if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
+        panel->onRetry = Engine::Bind(scene, [&scene] {
+            if (SceneFailed* state = _CurrentFailed(scene)) {
                 state->OnRetry();
             }
         });
     }
-    _PlayTelop(*entity, Telop::Failed, _WhileAlive(*entity, [](GameScene& scene) {
+    _PlayTelop(scene, Telop::Failed, Engine::Bind(scene, [&scene] {
         Engine::Log::Info("Telop End");
-        if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
+        if (SceneFailed* state = _CurrentFailed(scene)) {
             state->telopCompleted = true;
         }
         if (scene.failedContainer) {
@@ -311,7 +312,7 @@ void SceneFailed::OnUpdate()
 
 void SceneFailed::_ReloadAfterInterstitial()
 {
-    Framework::Ads::ShowInterstitial([] { GameScene::LoadScene("GameScene"); });
+    Framework::Ads::ShowInterstitial({entity, [] { GameScene::LoadScene("GameScene"); }});
 }
 
 void SceneFailed::OnTouched(int type, int /*value*/)
@@ -329,8 +330,9 @@ void SceneFailed::OnRetry()
         return;
     }
     onTouched = true;
-    Framework::Ads::ShowReward(_WhileAlive(*entity, [](GameScene& scene, bool rewarded) {
-        if (auto* state = dynamic_cast<SceneFailed*>(scene.fsmController->CurrentState)) {
+    GameScene& scene = *entity;
+    Framework::Ads::ShowReward(Engine::Bind(scene, [&scene](bool rewarded) {
+        if (SceneFailed* state = _CurrentFailed(scene)) {
             state->_OnMovieFinished(rewarded);
         }
     }));
@@ -345,8 +347,9 @@ void SceneFailed::_OnMovieFinished(bool rewarded)
     CubeController& road = CubeController::Instance();
     road.DestroyAllCube();
     road.DestroyCubeRoad();
-    GameScene::LoadStageMap(_WhileAlive(*entity,
-                                [](GameScene& scene) {
+    GameScene& scene = *entity;
+    GameScene::LoadStageMap(Engine::Bind(scene,
+                                [&scene] {
                                     _PlaceRunner(scene);
                                     if (scene.cameraController) {
                                         scene.cameraController->SetCameraPosition();
@@ -379,7 +382,7 @@ void SceneResult::OnStart(const std::any& param)
         return;
     }
     const bool cleared = result;
-    panel->onClick = [cleared](ResultContainer::Result choice) {
+    panel->onClick = Engine::Bind(entity, [cleared](ResultContainer::Result choice) {
         StageInfo& stages = StageInfo::Instance();
         switch (choice) {
         case ResultContainer::Result::Retry:
@@ -397,8 +400,8 @@ void SceneResult::OnStart(const std::any& param)
             GameScene::LoadScene("GameScene");
             break;
         }
-    };
-    panel->Play(result, StageInfo::Instance().GetCurrentStage(), 0, 0, false, [] {});
+    });
+    panel->Play(result, StageInfo::Instance().GetCurrentStage(), 0, 0, false, nullptr);
 }
 
 } // namespace Client::Game

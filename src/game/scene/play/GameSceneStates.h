@@ -105,7 +105,7 @@ public:
 
 private:
     void _OnMovieFinished(bool rewarded);
-    static void _ReloadAfterInterstitial();
+    void _ReloadAfterInterstitial();
 };
 
 /// The result panel (registered; the run never enters it).

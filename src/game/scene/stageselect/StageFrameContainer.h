@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@ namespace Client::Game {
 // and the highlight of the furthest stage.
 class StageFrameContainer final : public Framework::SystemBehaviour {
 public:
-    std::function<void(int)> onClicked = [](int) {};
+    Engine::Callback<void(int)> onClicked;
     Engine::Ref<Engine::Text> stageText;
     Engine::Ref<Engine::Text> statusText;
     Engine::Ref<Engine::Text> scoreText;

@@ -82,27 +82,20 @@ void StageSelectScene::Initialize()
     Engine::Log::Info("TitleScene.Initalize");
     Engine::Application::SetFullScreen(false);
 
-    const Engine::Ref<StageSelectScene> self(this);
-    Framework::AndroidBackKey::Instance().Set([self] {
-        if (self) {
-            self->OnBackKey();
-        }
-    });
+    Framework::AndroidBackKey::Instance().Set({this, &StageSelectScene::OnBackKey});
     Framework::Ads::ShowBanner(true);
 
     auto& sound = Framework::SoundManager::Instance();
     sound.Initialize();
     sound.LoadSE(seList);
     sound.LoadBGM({bgmName});
-    Framework::ResourceManager::Instance().ResourcesLoaded([self] {
-        if (StageSelectScene* scene = self.Get()) {
-            auto& loaded = Framework::SoundManager::Instance();
-            loaded.SetSE(scene->seList);
-            loaded.SetBGM({scene->bgmName});
-            loaded.PlayBGM(scene->bgmName);
-            scene->Build();
-        }
-    });
+    Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Bind(this, [this] {
+        auto& loaded = Framework::SoundManager::Instance();
+        loaded.SetSE(seList);
+        loaded.SetBGM({bgmName});
+        loaded.PlayBGM(bgmName);
+        Build();
+    }));
 }
 
 void StageSelectScene::Build()
@@ -135,7 +128,6 @@ void StageSelectScene::Build()
     }
 
     auto& pool = Framework::ObjectPool::Instance();
-    const Engine::Ref<StageSelectScene> self(this);
     pageList.clear();
     frameList.clear();
     for (int i = 0; i < maxPage; ++i) {
@@ -168,11 +160,7 @@ void StageSelectScene::Build()
             if (stage == forward) {
                 frame->SetForword();
             }
-            frame->onClicked = [self](int tapped) {
-                if (self) {
-                    self->OnClick(tapped);
-                }
-            };
+            frame->onClicked = {this, &StageSelectScene::OnClick};
             frameList.emplace_back(frame);
         }
     }
@@ -287,7 +275,7 @@ void StageSelectScene::OnClickCollection()
         Engine::Log::Warning("StageSelectScene: this build has no collection screen");
         return;
     }
-    collectionDialog->Show([] {});
+    collectionDialog->Show({this, [] {}});
 }
 
 void StageSelectScene::OnBackKey()

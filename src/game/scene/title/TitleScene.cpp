@@ -14,25 +14,18 @@ void TitleScene::Initialize()
 {
     Engine::Log::Info("TitleScene: start");
     Framework::Ads::ShowBanner(false);
-    const Engine::Ref<TitleScene> self(this);
-    Framework::AndroidBackKey::Instance().Set([self] {
-        if (self) {
-            self->OnBackKey();
-        }
-    });
+    Framework::AndroidBackKey::Instance().Set({this, &TitleScene::OnBackKey});
     auto& sound = Framework::SoundManager::Instance();
     sound.Initialize();
     sound.LoadSE({touchSE});
     sound.LoadBGM({bgmName});
-    Framework::ResourceManager::Instance().ResourcesLoaded([self] {
-        if (TitleScene* scene = self.Get()) {
-            auto& loaded = Framework::SoundManager::Instance();
-            loaded.SetSE({scene->touchSE});
-            loaded.SetBGM({scene->bgmName});
-            loaded.PlayBGM(scene->bgmName);
-            Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
-        }
-    });
+    Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Bind(this, [this] {
+        auto& loaded = Framework::SoundManager::Instance();
+        loaded.SetSE({touchSE});
+        loaded.SetBGM({bgmName});
+        loaded.PlayBGM(bgmName);
+        Framework::SceneManager::Instance().FadeIn(0.25f, "ColorFadeTransition");
+    }));
 }
 
 void TitleScene::OnClickStart()

@@ -128,18 +128,13 @@ void CollectionDialog::_Setup()
     }
     Framework::ResourceManager& resources = Framework::ResourceManager::Instance();
     resources.LoadSpriteSheets(sheets);
-    resources.ResourcesLoaded([self = Engine::Ref<CollectionDialog>(this)] {
-        if (self) {
-            self->_BuildLists();
-        }
-    });
+    resources.ResourcesLoaded({this, &CollectionDialog::_BuildLists});
 }
 
 void CollectionDialog::_BuildLists()
 {
     const Framework::ResourceManager& resources = Framework::ResourceManager::Instance();
     const LocalizeManager& texts = LocalizeManager::Instance();
-    const Engine::Ref<CollectionDialog> self(this);
     const auto makeCell = [](const Engine::Template* cellTemplate, Engine::RectTransform* root) -> CubicItemButton* {
         if (!cellTemplate) {
             return nullptr;
@@ -156,11 +151,7 @@ void CollectionDialog::_BuildLists()
             texts.GetText(model->name), model->cost, CubicItemButton::ParseColor(model->color));
         cell->SetState(_IsBuied(true, model->id) ? CubicItemButton::State::Buied : CubicItemButton::State::UnBuy);
         cell->FrameActive(false);
-        cell->onSelected = [self](int id) {
-            if (self) {
-                self->OnClickCubeButtons(id);
-            }
-        };
+        cell->onSelected = {this, &CollectionDialog::OnClickCubeButtons};
         buttonCubeList.emplace_back(cell);
     }
     for (const auto* model : bgModelList) {
@@ -173,11 +164,7 @@ void CollectionDialog::_BuildLists()
             texts.GetText(model->name), model->cost, CubicItemButton::ParseColor(model->color));
         cell->SetState(_IsBuied(false, model->id) ? CubicItemButton::State::Buied : CubicItemButton::State::UnBuy);
         cell->FrameActive(false);
-        cell->onSelected = [self](int id) {
-            if (self) {
-                self->OnClickBgButtons(id);
-            }
-        };
+        cell->onSelected = {this, &CollectionDialog::OnClickBgButtons};
         buttonBgList.emplace_back(cell);
     }
     RefreshState();
@@ -355,11 +342,11 @@ void CollectionDialog::_OnClickItem(bool cube, int id)
         return;
     }
     dialogs.ShowYesNoDialog("", LocalizeManager::Instance().GetText("STAGE_SELECT_COLLECT_DIALOG_BUY", cost),
-        [self = Engine::Ref<CollectionDialog>(this), cube, id, cost](int answer) {
-            if (self && answer == static_cast<int>(Framework::DialogManager::Result::Yes)) {
-                self->_Buy(cube, id, cost);
+        Engine::Bind(this, [this, cube, id, cost](int answer) {
+            if (answer == static_cast<int>(Framework::DialogManager::Result::Yes)) {
+                _Buy(cube, id, cost);
             }
-        });
+        }));
 }
 
 void CollectionDialog::_Buy(bool cube, int id, int cost)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -25,7 +26,7 @@ namespace Client::Game {
 class CollectionDialog final : public Framework::AnimationDialog {
 public:
     enum class Step { Idle = 0, BuyAnimation = 1 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     // Sheet folders of the designs. The first folder of each list that holds
     // the sheet on disk wins, so art packaged under either name is found.
@@ -43,8 +44,8 @@ public:
     CollectionDialog& operator=(const CollectionDialog&) = delete;
     ~CollectionDialog() override = default;
 
-    Callback onSelected = [] {};
-    Callback onCancel = [] {};
+    Callback onSelected;
+    Callback onCancel;
     Engine::Ref<Engine::ScrollRect> scrollCube;
     Engine::Ref<Engine::ScrollRect> scrollBg;
     Engine::Ref<Engine::RectTransform> scrollCubeRoot;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
@@ -20,7 +21,7 @@ namespace Client::Game {
 class CubicItemButton final : public Framework::SystemBehaviour {
 public:
     enum class State { UnBuy = 0, Buiable = 1, Buied = 2 };
-    using SelectedCallback = std::function<void(int)>;
+    using SelectedCallback = Engine::Callback<void(int)>;
 
     // The cell's own background in the two lit states, and the dimmed
     // colours of a cell the player cannot afford.
@@ -33,7 +34,7 @@ public:
     CubicItemButton& operator=(const CubicItemButton&) = delete;
     ~CubicItemButton() override = default;
 
-    SelectedCallback onSelected = [](int) {};
+    SelectedCallback onSelected;
     Engine::Ref<Engine::Button> onButton;
     Engine::Ref<Engine::Image> itemImage;
     Engine::Ref<Engine::Text> itemNameText;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@ namespace Client::Game {
 // time line (days left or the time it was received).
 class InventoryButtonList final : public Framework::SystemBehaviour {
 public:
-    using ClickCallback = std::function<void(int, const std::string&)>;
+    using ClickCallback = Engine::Callback<void(int, const std::string&)>;
 
     InventoryButtonList() = default;
     InventoryButtonList(const InventoryButtonList&) = delete;
@@ -24,7 +25,7 @@ public:
     ~InventoryButtonList() override = default;
 
     // Gets the cell's index and its item text.
-    ClickCallback onClicked = [](int, const std::string&) {};
+    ClickCallback onClicked;
     Engine::Ref<Engine::Image> topImage;
     Engine::Ref<Engine::Text> itemText;
     Engine::Ref<Engine::Text> commentText;

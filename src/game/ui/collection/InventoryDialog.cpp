@@ -124,7 +124,6 @@ void InventoryDialog::_Rebuild()
     const Engine::Template* cellTemplate
         = pending ? InventoryNonRecievedButtonTemplate : InventoryRecievedButtonTemplate;
     const auto* items = Framework::Dao::MasterManager::Get<Model::Master::ItemMaster>();
-    const Engine::Ref<InventoryDialog> self(this);
     for (std::size_t i = 0; i < entries.size() && cellTemplate; ++i) {
         const Model::ItemInventoryModel& entry = entries[i];
         Engine::GameObject& object = *Framework::ObjectPool::Instance().CreateObject(cellTemplate);
@@ -145,14 +144,10 @@ void InventoryDialog::_Rebuild()
             pending ? RestDayText(entry) : entry.createdAt);
         cell->SetSprite(thumbnailSource ? thumbnailSource(entry.itemId) : nullptr);
         if (pending) {
-            cell->onClicked = [self](int index, const std::string& text) {
-                if (self) {
-                    self->OnClickButtons(index, text);
-                }
-            };
+            cell->onClicked = {this, &InventoryDialog::OnClickButtons};
         } else {
             // History entries are not receivable.
-            cell->onClicked = [](int, const std::string&) {};
+            cell->onClicked = nullptr;
         }
         inventoryButtonList.emplace_back(cell);
     }
@@ -166,15 +161,14 @@ void InventoryDialog::OnClickAllRecieve()
     if (_OtherDialogOpen() || !inventory) {
         return;
     }
-    Framework::DialogManager::Instance().ShowYesNoDialog(
-        AllTitle, AllQuestion, [self = Engine::Ref<InventoryDialog>(this)](int answer) {
-            if (!self || !IsYes(answer) || !self->inventory) {
-                return;
-            }
-            self->inventory->AllRecieve();
-            self->_Rebuild();
-            Framework::DialogManager::Instance().ShowOkDialog(DoneTitle, AllDone, nullptr);
-        });
+    Framework::DialogManager::Instance().ShowYesNoDialog(AllTitle, AllQuestion, Engine::Bind(this, [this](int answer) {
+        if (!IsYes(answer) || !inventory) {
+            return;
+        }
+        inventory->AllRecieve();
+        _Rebuild();
+        Framework::DialogManager::Instance().ShowOkDialog(DoneTitle, AllDone, nullptr);
+    }));
 }
 
 void InventoryDialog::OnClickButtons(int index, const std::string& text)
@@ -183,23 +177,22 @@ void InventoryDialog::OnClickButtons(int index, const std::string& text)
         return;
     }
     Framework::DialogManager::Instance().ShowYesNoDialog(OneTitle,
-        Framework::Core::StringFormat::Format(OneQuestion, text),
-        [self = Engine::Ref<InventoryDialog>(this), index, text](int answer) {
-            if (!self || !IsYes(answer) || !self->inventory) {
+        Framework::Core::StringFormat::Format(OneQuestion, text), Engine::Bind(this, [this, index, text](int answer) {
+            if (!IsYes(answer) || !inventory) {
                 return;
             }
-            const int pendingCount = static_cast<int>(self->inventory->GetItemInventryList().size());
+            const int pendingCount = static_cast<int>(inventory->GetItemInventryList().size());
             if (index < 0 || index >= pendingCount) {
                 // The list changed while the question was open.
                 Engine::Log::Warning("InventoryDialog: entry " + std::to_string(index) + " is no longer pending");
-                self->_Rebuild();
+                _Rebuild();
                 return;
             }
-            self->inventory->Recieve(index, true);
-            self->_Rebuild();
+            inventory->Recieve(index, true);
+            _Rebuild();
             Framework::DialogManager::Instance().ShowOkDialog(
                 DoneTitle, Framework::Core::StringFormat::Format(OneDone, text), nullptr);
-        });
+        }));
 }
 
 void InventoryDialog::OnClickCancel()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/resources/Sprite.h"
@@ -24,7 +25,9 @@ namespace Client::Game {
 class InventoryDialog final : public Framework::AnimationDialog {
 public:
     enum class DispType { NonRecieve = 0, Recieved = 1 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
+    /// Asked for a thumbnail while the list is built, before that returns,
+    /// so a plain function serves.
     using ThumbnailSource = std::function<std::shared_ptr<const Engine::Sprite>(int)>;
 
     InventoryDialog() = default;
@@ -32,8 +35,8 @@ public:
     InventoryDialog& operator=(const InventoryDialog&) = delete;
     ~InventoryDialog() override = default;
 
-    Callback onSelected = [] {};
-    Callback onCancel = [] {};
+    Callback onSelected;
+    Callback onCancel;
     Engine::Ref<Engine::ScrollRect> scroll;
     Engine::Ref<Engine::RectTransform> scrollRoot;
     Engine::Ref<Engine::Button> allAcceptButton;

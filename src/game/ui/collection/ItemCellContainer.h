@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
@@ -19,7 +20,7 @@ namespace Client::Game {
 // stars and frame, and the mark of a new item.
 class ItemCellContainer final : public Framework::SystemBehaviour {
 public:
-    using ClickCallback = std::function<void(int, int)>;
+    using ClickCallback = Engine::Callback<void(int, int)>;
 
     // Local x of the star row for an even number of stars, which keeps the
     // row centred on the cell.
@@ -31,7 +32,7 @@ public:
     ~ItemCellContainer() override = default;
 
     // Gets the equipment type and the item id.
-    ClickCallback onClicked = [](int, int) {};
+    ClickCallback onClicked;
     Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::Image> itemImage;
     Engine::Ref<Engine::Image> frameImage;

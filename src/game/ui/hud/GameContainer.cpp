@@ -43,15 +43,9 @@ void GameContainer::_Fade(float alpha, Callback onCompleted)
     }
     pendingFade = std::move(onCompleted);
     Engine::Tweener& tween = Engine::Tweens::Fade(*cover, alpha, FadeDuration);
-    // The tween is linked to the cover it writes to; the handle guards the
-    // container's side.
-    tween.OnComplete([self = Engine::Ref<GameContainer>(this)] {
-        if (GameContainer* container = self.Get()) {
-            if (Callback done = std::exchange(container->pendingFade, nullptr)) {
-                done();
-            }
-        }
-    });
+    // The tween is linked to the cover it writes to; the callback is bound
+    // to the container.
+    tween.OnComplete({this, [this] { std::exchange(pendingFade, nullptr)(); }});
     fadeTween = &tween;
 }
 

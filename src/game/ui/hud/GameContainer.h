@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,7 @@ namespace Client::Game {
 // game-over cover that darkens the road at a failure.
 class GameContainer final : public Framework::SystemBehaviour {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     // Seconds the cover takes to clear or to close.
     static constexpr float FadeDuration = 1.5f;

@@ -18,7 +18,7 @@ void StartTelop::Play(const std::string& title, const std::string& missionText, 
         onCompleted();
     }
     if (Framework::TextEffectObserver* line = mission.Get(); line && !missionText.empty()) {
-        line->Play([] {}, 0.0f);
+        line->Play(nullptr, 0.0f);
     }
 }
 

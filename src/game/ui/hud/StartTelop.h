@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SystemBehaviour.h"
 #include "framework/ui/widgets/TextEffectObserver.h"
@@ -12,7 +13,7 @@ namespace Client::Game {
 // A title caption with an optional mission line under it.
 class StartTelop final : public Framework::SystemBehaviour {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     StartTelop() = default;
     StartTelop(const StartTelop&) = delete;

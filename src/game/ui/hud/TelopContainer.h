@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SystemBehaviour.h"
 #include "framework/ui/widgets/TextEffectObserver.h"
@@ -14,7 +15,7 @@ namespace Client::Game {
 class TelopContainer final : public Framework::SystemBehaviour {
 public:
     enum class Telop { Start = 0, Failed = 1, Clear = 2 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     TelopContainer() = default;
     TelopContainer(const TelopContainer&) = delete;

@@ -63,35 +63,36 @@ void MenuContainer::_RefreshLabels()
 void MenuContainer::OnClick(int index)
 {
     auto& volume = Framework::SoundManager::Instance().volume;
-    const Engine::Ref<MenuContainer> self(this);
     switch (static_cast<ButtonType>(index)) {
     case ButtonType::Retry:
-        DialogManager::Instance().ShowYesNoDialog("", _Text("MAIN_DIALOG_RETRY"), [](int result) {
+        DialogManager::Instance().ShowYesNoDialog("", _Text("MAIN_DIALOG_RETRY"), Engine::Bind(this, [](int result) {
             if (_Yes(result)) {
                 stopRecording();
                 _Load("ZombieScene");
             }
-        });
+        }));
         break;
     case ButtonType::Zero:
-        DialogManager::Instance().ShowYesNoDialog("", _Text("MAIN_DIALOG_COUNT0"), [self](int result) {
-            if (_Yes(result) && self) {
-                self->onClicked(static_cast<int>(State::ZeroReset));
-                self->OnClick(static_cast<int>(ButtonType::Cancel));
-            }
-        });
+        DialogManager::Instance().ShowYesNoDialog(
+            "", _Text("MAIN_DIALOG_COUNT0"), Engine::Bind(this, [this](int result) {
+                if (_Yes(result)) {
+                    onClicked(static_cast<int>(State::ZeroReset));
+                    OnClick(static_cast<int>(ButtonType::Cancel));
+                }
+            }));
         break;
     case ButtonType::StageSelect:
-        DialogManager::Instance().ShowYesNoDialog("", _Text("MAIN_DIALOG_TO_STAGE_SELECT"), [self](int result) {
-            if (!_Yes(result)) {
-                return;
-            }
-            const bool toTitle = self && self->lastStage;
-            Framework::Ads::ShowInterstitial([toTitle] {
-                stopRecording();
-                _Load(toTitle ? "TitleScene" : "StageSelectScene");
-            });
-        });
+        DialogManager::Instance().ShowYesNoDialog(
+            "", _Text("MAIN_DIALOG_TO_STAGE_SELECT"), Engine::Bind(this, [this](int result) {
+                if (!_Yes(result)) {
+                    return;
+                }
+                const bool toTitle = lastStage;
+                Framework::Ads::ShowInterstitial(Engine::Bind(this, [toTitle] {
+                    stopRecording();
+                    _Load(toTitle ? "TitleScene" : "StageSelectScene");
+                }));
+            }));
         break;
     case ButtonType::Blood:
         MenuLabels::ToggleFlag(_Name(Key::BloodEffectOff));

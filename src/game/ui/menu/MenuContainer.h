@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,7 @@ public:
     // when it runs (nothing records otherwise).
     static inline std::function<void()> stopRecording = [] {};
 
-    std::function<void(int)> onClicked = [](int) {};
+    Engine::Callback<void(int)> onClicked;
     Engine::Ref<Engine::GameObject> gameCanvas;
     std::vector<Engine::Ref<Engine::Text>> buttonList = std::vector<Engine::Ref<Engine::Text>>(ButtonCount);
     Engine::Ref<Engine::GameObject> menuRoot;

@@ -61,34 +61,19 @@ void MenuDialog::Initialize()
     initalize = true;
     auto& volume = Framework::SoundManager::Instance().volume;
     buttonList.clear();
-    const Engine::Ref<MenuDialog> self(this);
-    buttonList.push_back({0, "BGM {0}", [self, &volume] {
+    buttonList.push_back({0, "BGM {0}", Engine::Bind(this, [this, &volume] {
                               volume.BGM(VolumeCycle::Next(volume.BGM()));
-                              if (self) {
-                                  _SetText(
-                                      self->bgmText, StringFormat::Format("BGM {0}", self->_VolumeText(volume.BGM())));
-                              }
-                          }});
-    buttonList.push_back({1, "SE {0}", [self, &volume] {
+                              _SetText(bgmText, StringFormat::Format("BGM {0}", _VolumeText(volume.BGM())));
+                          })});
+    buttonList.push_back({1, "SE {0}", Engine::Bind(this, [this, &volume] {
                               volume.SE(VolumeCycle::Next(volume.SE()));
-                              if (self) {
-                                  _SetText(
-                                      self->seText, StringFormat::Format("SE {0}", self->_VolumeText(volume.SE())));
-                              }
-                          }});
-    buttonList.push_back({2, "処理軽減 {0}", [self] {
-                              if (self) {
-                                  self->_ToggleEffectMode();
-                              }
-                          }});
-    buttonList.push_back({3, "改善要望・バグ報告", [] { WebPages::OpenMenuForm(); }});
-    buttonList.push_back({4, "レビューする", [] { WebPages::OpenStorePage(); }});
+                              _SetText(seText, StringFormat::Format("SE {0}", _VolumeText(volume.SE())));
+                          })});
+    buttonList.push_back({2, "処理軽減 {0}", {this, &MenuDialog::_ToggleEffectMode}});
+    buttonList.push_back({3, "改善要望・バグ報告", {this, [] { WebPages::OpenMenuForm(); }}});
+    buttonList.push_back({4, "レビューする", {this, [] { WebPages::OpenStorePage(); }}});
     if (PlayerPrefsEx::GetInt(_Name(Key::YoyakuPresent), 0) == 0) {
-        buttonList.push_back({5, "特典IDを入力", [self] {
-                                  if (self) {
-                                      self->_EnterBonusCode();
-                                  }
-                              }});
+        buttonList.push_back({5, "特典IDを入力", {this, &MenuDialog::_EnterBonusCode}});
     }
 
     for (std::size_t position = 0; position < buttonList.size(); ++position) {
@@ -105,12 +90,8 @@ void MenuDialog::Initialize()
         button->name = "MenuButton" + std::to_string(position);
         const int index = static_cast<int>(position);
         if (auto* trigger = button->GetComponent<Engine::EventTrigger>()) {
-            trigger->AddListener(
-                Engine::IPointerEventHandler::Type::PointerDown, [self, index](Engine::PointerEventData&) {
-                    if (self) {
-                        self->OnClickButtons(index);
-                    }
-                });
+            trigger->AddListener(Engine::IPointerEventHandler::Type::PointerDown,
+                {this, [this, index](Engine::PointerEventData&) { OnClickButtons(index); }});
         }
         Engine::Text* text = button->GetComponentInChildren<Engine::Text>(true);
         std::string caption = buttonList[position].name;
@@ -175,22 +156,23 @@ void MenuDialog::_ToggleEffectMode()
 void MenuDialog::_EnterBonusCode()
 {
     auto& dialogs = Framework::DialogManager::Instance();
-    dialogs.ShowInputDialog("特典IDを入力してください", "", [](int result, const std::string& text) {
-        if (result != static_cast<int>(Framework::DialogManager::Result::Yes)) {
-            return;
-        }
-        auto& manager = Framework::DialogManager::Instance();
-        if (!BonusCode::Matches(text)) {
-            manager.ShowOkDialog("エラー", "IDが違います", nullptr);
-            return;
-        }
-        manager.ShowOkDialog("特典ID入力成功！", "特典の「アイテムセット」をGETしたよ！", [] {
-            if (!grantProduct(Yoyaku10ProductId)) {
+    dialogs.ShowInputDialog(
+        "特典IDを入力してください", "", Engine::Bind(this, [this](int result, const std::string& text) {
+            if (result != static_cast<int>(Framework::DialogManager::Result::Yes)) {
                 return;
             }
-            Framework::SceneManager::Instance().Load("BootScene", 0.25f, "ColorFadeTransition");
-        });
-    });
+            auto& manager = Framework::DialogManager::Instance();
+            if (!BonusCode::Matches(text)) {
+                manager.ShowOkDialog("エラー", "IDが違います", nullptr);
+                return;
+            }
+            manager.ShowOkDialog("特典ID入力成功！", "特典の「アイテムセット」をGETしたよ！", Engine::Bind(this, [] {
+                if (!grantProduct(Yoyaku10ProductId)) {
+                    return;
+                }
+                Framework::SceneManager::Instance().Load("BootScene", 0.25f, "ColorFadeTransition");
+            }));
+        }));
 }
 
 } // namespace Client::Game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,7 @@ public:
     struct ButtonData {
         int index = 0;
         std::string name;
-        std::function<void()> onExecute = [] {};
+        Engine::Callback<void()> onExecute;
     };
 
     static constexpr int Yoyaku10ProductId = 100;

@@ -73,11 +73,11 @@ void StageSelectMenuContainer::OnClick(int index)
         _PlayTouch();
         Framework::DialogManager::Instance().ShowYesNoDialog("",
             Framework::Localizations::LocalizeManager::Instance().GetText("STAGE_SELECT_DIALOG_GOTO_TITLE"),
-            [](int result) {
+            Engine::Bind(this, [](int result) {
                 if (result == static_cast<int>(Framework::DialogManager::Result::Yes)) {
                     Framework::SceneManager::Instance().Load("TitleScene", 0.25f, "ColorFadeTransition");
                 }
-            });
+            }));
         break;
     case ButtonType::BGM:
         volume.BGM(VolumeCycle::Next(volume.BGM()));

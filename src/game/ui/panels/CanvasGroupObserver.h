@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/SystemBehaviour.h"
@@ -12,7 +13,7 @@ namespace Client::Game {
 class CanvasGroupObserver final : public Framework::SystemBehaviour {
 public:
     enum class FadeState { None = 0, FadeIn = 1, FadeOut = 2 };
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     CanvasGroupObserver() = default;
     CanvasGroupObserver(const CanvasGroupObserver&) = delete;

@@ -34,14 +34,12 @@ void FailedContainer::Play()
         button->OnUpdate(remainTime, 1.0f);
     }
     SetActive(true);
-    auto onFaded = [self = Engine::Ref<FailedContainer>(this)] {
-        if (FailedContainer* panel = self.Get()) {
-            panel->enableTimeCount = true;
-            if (RetryButton* button = panel->retryButton.Get()) {
-                button->SetActive(true);
-            }
+    const Callback onFaded = Engine::Bind(this, [this] {
+        enableTimeCount = true;
+        if (RetryButton* button = retryButton.Get()) {
+            button->SetActive(true);
         }
-    };
+    });
     if (CanvasGroupObserver* fader = canvasGroup.Get()) {
         fader->Play(false, FadeDuration, false, onFaded);
     } else {
@@ -77,20 +75,15 @@ void FailedContainer::OnClickRetry()
     }
     const std::string message
         = Framework::Localizations::LocalizeManager::Instance().GetText("CONTINUE_CHECK_DIALOG_TEXT");
-    Framework::DialogManager::Instance().ShowYesNoDialog(
-        "", message, [self = Engine::Ref<FailedContainer>(this)](int answer) {
-            FailedContainer* panel = self.Get();
-            if (!panel) {
-                return;
-            }
-            if (answer == static_cast<int>(Framework::DialogManager::Result::Yes)) {
-                panel->PlayMovie();
-            } else if (panel->remainTime > 0.0f) {
-                // A countdown that already ran out has been answered; resuming
-                // it would report its end a second time.
-                panel->enableTimeCount = true;
-            }
-        });
+    Framework::DialogManager::Instance().ShowYesNoDialog("", message, Engine::Bind(this, [this](int answer) {
+        if (answer == static_cast<int>(Framework::DialogManager::Result::Yes)) {
+            PlayMovie();
+        } else if (remainTime > 0.0f) {
+            // A countdown that already ran out has been answered; resuming
+            // it would report its end a second time.
+            enableTimeCount = true;
+        }
+    }));
 }
 
 void FailedContainer::PlayMovie()

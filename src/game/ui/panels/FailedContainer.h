@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/SystemBehaviour.h"
 #include "framework/core/util/EnumNames.h"
@@ -19,7 +20,7 @@ public:
     static constexpr auto SaveKeyNames
         = Framework::Core::EnumNames<SaveKey>::Of(CUBERUN_ENUM_NAME(SaveKey, RetryCount));
 
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<void()>;
 
     // Seconds of the countdown.
     static constexpr float DispDuration = 5.0f;
@@ -35,8 +36,8 @@ public:
 
     Engine::Ref<CanvasGroupObserver> canvasGroup;
     Engine::Ref<RetryButton> retryButton;
-    Callback onRetry = [] {};
-    Callback onCountFinished = [] {};
+    Callback onRetry;
+    Callback onCountFinished;
 
     float remainTime = 0.0f;
     bool enableTimeCount = false;

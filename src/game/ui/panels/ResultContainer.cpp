@@ -177,18 +177,13 @@ void ResultContainer::OnClickMoviePoint()
         return;
     }
     const std::string message = LocalizeManager::Instance().GetText("MAIN_DIALOG_MOVIE_POINT", addBasePoint);
-    DialogManager::Instance().ShowYesNoDialog("", message, [self = Engine::Ref<ResultContainer>(this)](int answer) {
-        ResultContainer* panel = self.Get();
-        if (!panel || answer != static_cast<int>(DialogManager::Result::Yes)) {
+    DialogManager::Instance().ShowYesNoDialog("", message, Engine::Bind(this, [this](int answer) {
+        if (answer != static_cast<int>(DialogManager::Result::Yes)) {
             return;
         }
-        panel->FinishPoint();
-        Framework::Ads::ShowReward([self](bool rewarded) {
-            if (ResultContainer* shown = self.Get()) {
-                shown->_OnMovieFinished(rewarded);
-            }
-        });
-    });
+        FinishPoint();
+        Framework::Ads::ShowReward({this, &ResultContainer::_OnMovieFinished});
+    }));
 }
 
 void ResultContainer::_OnMovieFinished(bool rewarded)
@@ -201,16 +196,13 @@ void ResultContainer::_OnMovieFinished(bool rewarded)
         button->SetActive(false);
     }
     PlayerPrefsEx::AddInt(Key(GameConfig::SaveKey::CurrentPoint), addBasePoint, true);
-    DialogManager::Instance().ShowOkDialog(
-        "", Localized("MAIN_DIALOG_MOVIE_POINT_RESULT"), [self = Engine::Ref<ResultContainer>(this)] {
-            if (ResultContainer* panel = self.Get()) {
-                panel->addPoint = panel->addBasePoint;
-                panel->interval = 0.0f;
-                panel->_ShowPoints();
-                ShowLabel(panel->getPointText, true);
-                panel->step = Step::PointAnimationStart;
-            }
-        });
+    DialogManager::Instance().ShowOkDialog("", Localized("MAIN_DIALOG_MOVIE_POINT_RESULT"), Engine::Bind(this, [this] {
+        addPoint = addBasePoint;
+        interval = 0.0f;
+        _ShowPoints();
+        ShowLabel(getPointText, true);
+        step = Step::PointAnimationStart;
+    }));
 }
 
 void ResultContainer::_Select(Result result)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
@@ -20,8 +21,8 @@ class ResultContainer final : public Framework::SystemBehaviour {
 public:
     enum class Result { Play = 0, ToStageSelect = 1, Retry = 2 };
     enum class Step { Idle = 0, PointAnimationStart = 1, PointAnimation = 2 };
-    using Callback = std::function<void()>;
-    using ClickCallback = std::function<void(Result)>;
+    using Callback = Engine::Callback<void()>;
+    using ClickCallback = Engine::Callback<void(Result)>;
 
     // Seconds before the gained points start counting.
     static constexpr float PointAnimationWait = 1.5f;
@@ -35,7 +36,7 @@ public:
     ResultContainer& operator=(const ResultContainer&) = delete;
     ~ResultContainer() override = default;
 
-    ClickCallback onClick = [](Result) {};
+    ClickCallback onClick;
     // The replay panel's object, opened by the record button.
     Engine::Ref<Engine::GameObject> recordFrame;
     Engine::Ref<CanvasGroupObserver> canvasGroup;

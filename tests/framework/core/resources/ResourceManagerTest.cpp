@@ -29,7 +29,7 @@ protected:
 TEST_F(ResourceManagerTest, ResourcesLoadedRunsAtOnceWithNothingPending)
 {
     bool called = false;
-    manager.ResourcesLoaded([&] { called = true; });
+    manager.ResourcesLoaded(Engine::Unowned([&] { called = true; }));
     EXPECT_TRUE(called);
     EXPECT_FALSE(manager.IsLoading());
 }
@@ -38,7 +38,7 @@ TEST_F(ResourceManagerTest, OneNewAssetPerFrameAndCallbackInTheFrameAllAreDone)
 {
     manager.LoadTextAssets({"Texts/a", "Texts/b", "Texts/missing"});
     int calledInFrame = -1;
-    manager.ResourcesLoaded([&] { calledInFrame = world.clock().frameCount; });
+    manager.ResourcesLoaded(Engine::Unowned([&] { calledInFrame = world.clock().frameCount; }));
 
     // The first asset is loaded inside the call; each later frame adds one.
     EXPECT_EQ(manager.progress(), 3);
@@ -90,7 +90,7 @@ TEST_F(ResourceManagerTest, CachedListFinishesInTheSameFrame)
     manager.LoadTextAssets({"Texts/b", "Texts/a", "Texts/b"});
     EXPECT_EQ(manager.progress(), 0);
     bool called = false;
-    manager.ResourcesLoaded([&] { called = true; });
+    manager.ResourcesLoaded(Engine::Unowned([&] { called = true; }));
     EXPECT_TRUE(called);
     EXPECT_TRUE(log.lines.empty()) << "nothing was loaded again";
 }

@@ -62,7 +62,7 @@ protected:
     void Synchronise()
     {
         bool done = false;
-        DateTimeEx::Instance().Initialize([&done] { done = true; });
+        DateTimeEx::Instance().Initialize(Engine::Unowned([&done] { done = true; }));
         ASSERT_TRUE(StepUntil([&] { return done; }));
     }
 

@@ -23,13 +23,13 @@ struct Seen {
 
 Rest::Callback Record(Seen& seen)
 {
-    return [&seen](const Engine::WebRequest& response) {
+    return Engine::Unowned([&seen](const Engine::WebRequest& response) {
         ++seen.calls;
         seen.isDone = response.isDone();
         seen.error = response.error();
         seen.text = response.text();
         seen.gameTime = Engine::World::Current().clock().time;
-    };
+    });
 }
 
 class RestfulTest : public Tests::RestWorldTest { };
@@ -177,10 +177,10 @@ TEST_F(RestfulTest, ThrowingCallbackKeepsItsRunnerBusy)
     auto server = StartServer();
     Restful& restful = Restful::Instance();
     bool called = false;
-    restful.GET(server->baseUrl() + "time", [&called](const Engine::WebRequest&) {
+    restful.GET(server->baseUrl() + "time", Engine::Unowned([&called](const Engine::WebRequest&) {
         called = true;
         throw std::runtime_error("caller fault");
-    });
+    }));
     ASSERT_TRUE(StepUntil([&] { return called; }));
     world->StepFrames(2);
     EXPECT_TRUE(restful.restObjectList[0]->gameObject().activeSelf());

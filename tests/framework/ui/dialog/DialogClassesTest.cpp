@@ -52,8 +52,8 @@ TEST_F(DialogClassesTest, AnimationDialogClicksOnOpenAndCloseAndReportsBothEnds)
     auto& dialog = MakeDialog<AnimationDialog>("Plain");
     int opened = 0;
     int closed = 0;
-    dialog.onOpened = [&] { ++opened; };
-    dialog.Show([&] { ++closed; });
+    dialog.onOpened = Engine::Unowned([&] { ++opened; });
+    dialog.Show(Engine::Unowned([&] { ++closed; }));
     EXPECT_TRUE(dialog.IsActive());
     // Opening plays the sound with a 3-frame interval, closing with none.
     EXPECT_EQ(Sound().playingSEDict.at("click"), 3);
@@ -88,7 +88,7 @@ TEST_F(DialogClassesTest, AMissingAnimatorStateDoesNotStrandTheDialog)
     auto& dialog = MakeDialog<AnimationDialog>("Broken");
     dialog.closeAnimation = "Vanish";
     bool closed = false;
-    dialog.Show([&] { closed = true; });
+    dialog.Show(Engine::Unowned([&] { closed = true; }));
     Step(20);
     dialog.Close();
     EXPECT_TRUE(closed);
@@ -101,7 +101,7 @@ TEST_F(DialogClassesTest, ClosingADialogThatIsNotShownEndsAtOnce)
 {
     auto& dialog = MakeDialog<AnimationDialog>("NeverShown");
     bool closed = false;
-    dialog.Hide([&] { closed = true; });
+    dialog.Hide(Engine::Unowned([&] { closed = true; }));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(dialog.IsActive());
 }
@@ -117,8 +117,7 @@ TEST_F(DialogClassesTest, YesNoButtonsDoNotCloseTheDialogThemselves)
     EXPECT_TRUE(dialog.IsActive());
 
     int yes = 0;
-    dialog.Show(
-        "title", "message", [&] { ++yes; }, nullptr);
+    dialog.Show("title", "message", Engine::Unowned([&] { ++yes; }), nullptr);
     dialog.OnClickedYes();
     dialog.OnClickedNo();
     EXPECT_EQ(yes, 1);
@@ -132,7 +131,7 @@ TEST_F(DialogClassesTest, DialogBaseScalesUpAndDownOverItsOpenTime)
     object.SetActive(false);
     int closedByHide = 0;
     int storedCalls = 0;
-    dialog.onClosed = [&] { ++storedCalls; };
+    dialog.onClosed = Engine::Unowned([&] { ++storedCalls; });
 
     dialog.Show(nullptr);
     EXPECT_TRUE(dialog.IsActive());
@@ -140,7 +139,7 @@ TEST_F(DialogClassesTest, DialogBaseScalesUpAndDownOverItsOpenTime)
     Step(30);
     EXPECT_FLOAT_EQ(object.transform().localScale.x, 1.0f);
 
-    dialog.Hide([&] { ++closedByHide; });
+    dialog.Hide(Engine::Unowned([&] { ++closedByHide; }));
     Step(5);
     EXPECT_TRUE(dialog.IsActive());
     EXPECT_LT(object.transform().localScale.x, 1.0f);
@@ -174,7 +173,7 @@ TEST_F(DialogClassesTest, PasswordDialogsShowThePasswordAndKeepTheirCancel)
     auto& password = Engine::GameObject::Create("Password", &show.transform()).AddComponent<Engine::Text>();
     show.passwordText = &password;
     bool closed = false;
-    show.Show("A1B2C3", [&] { closed = true; });
+    show.Show("A1B2C3", Engine::Unowned([&] { closed = true; }));
     EXPECT_EQ(password.text, "A1B2C3");
     Step(20);
     show.OnClick();
@@ -185,13 +184,13 @@ TEST_F(DialogClassesTest, PasswordDialogsShowThePasswordAndKeepTheirCancel)
     input.defaultTextField = &placeholder;
     int cancels = 0;
     std::string decided;
-    input.Show([&](const std::string& text) { decided = text; }, [&] { ++cancels; });
+    input.Show(Engine::Unowned([&](const std::string& text) { decided = text; }), Engine::Unowned([&] { ++cancels; }));
     Step(20);
     input.OnClickedCancel();
     EXPECT_EQ(cancels, 1);
     ASSERT_GE(StepUntil([&] { return !input.IsActive(); }), 0);
     // A second opening without a cancel action keeps the first one.
-    input.Show([&](const std::string& text) { decided = text; }, nullptr);
+    input.Show(Engine::Unowned([&](const std::string& text) { decided = text; }), nullptr);
     Step(20);
     input.OnClickedCancel();
     EXPECT_EQ(cancels, 2);

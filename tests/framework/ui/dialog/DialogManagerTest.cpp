@@ -45,7 +45,8 @@ TEST_F(DialogManagerTest, ThreeRequestsOfOneFrameOpenOneAfterAnotherInOrder)
 {
     std::vector<std::string> answered;
     for (const std::string title : {"first", "second", "third"}) {
-        manager->ShowOkDialog(title, "message of " + title, [&answered, title] { answered.push_back(title); });
+        manager->ShowOkDialog(
+            title, "message of " + title, Engine::Unowned([&answered, title] { answered.push_back(title); }));
     }
     // Asking opens nothing by itself.
     EXPECT_FALSE(ok->activeSelf());
@@ -78,9 +79,9 @@ TEST_F(DialogManagerTest, ThreeRequestsOfOneFrameOpenOneAfterAnotherInOrder)
 TEST_F(DialogManagerTest, EachAnswerReachesItsOwnCallbackAfterTheClose)
 {
     std::vector<std::pair<std::string, int>> answers;
-    manager->ShowYesNoDialog("q1", "yes?", [&](int value) { answers.emplace_back("q1", value); });
-    manager->ShowYesNoDialog("q2", "no?", [&](int value) { answers.emplace_back("q2", value); });
-    manager->ShowOkDialog("done", "bye", [&] { answers.emplace_back("done", -1); });
+    manager->ShowYesNoDialog("q1", "yes?", Engine::Unowned([&](int value) { answers.emplace_back("q1", value); }));
+    manager->ShowYesNoDialog("q2", "no?", Engine::Unowned([&](int value) { answers.emplace_back("q2", value); }));
+    manager->ShowOkDialog("done", "bye", Engine::Unowned([&] { answers.emplace_back("done", -1); }));
 
     WaitOpen(*yesNo);
     EXPECT_EQ(manager->yesNoDialog->titleText->text, "q1");
@@ -107,7 +108,7 @@ TEST_F(DialogManagerTest, EachAnswerReachesItsOwnCallbackAfterTheClose)
 TEST_F(DialogManagerTest, AClickThroughTheEventSystemAnswers)
 {
     int value = -1;
-    manager->ShowYesNoDialog("real", "click me", [&](int result) { value = result; });
+    manager->ShowYesNoDialog("real", "click me", Engine::Unowned([&](int result) { value = result; }));
     WaitOpen(*yesNo);
     Click(FindButton(*yesNo, "NoButton")->gameObject());
     ASSERT_GE(StepUntil([&] { return value != -1; }), 0);
@@ -117,11 +118,11 @@ TEST_F(DialogManagerTest, AClickThroughTheEventSystemAnswers)
 TEST_F(DialogManagerTest, ACallbackMayQueueTheNextDialog)
 {
     std::vector<int> order;
-    manager->ShowYesNoDialog("outer", "?", [&](int) {
+    manager->ShowYesNoDialog("outer", "?", Engine::Unowned([&](int) {
         order.push_back(1);
         EXPECT_FALSE(manager->IsActive()) << "cleared before the caller hears back";
-        manager->ShowOkDialog("inner", "!", [&] { order.push_back(2); });
-    });
+        manager->ShowOkDialog("inner", "!", Engine::Unowned([&] { order.push_back(2); }));
+    }));
     WaitOpen(*yesNo);
     FindButton(*yesNo, "YesButton")->Press();
     WaitOpen(*ok);
@@ -134,7 +135,7 @@ TEST_F(DialogManagerTest, ACallbackMayQueueTheNextDialog)
 TEST_F(DialogManagerTest, AnAnswerInTheFrameOfTheOpeningStillCloses)
 {
     int value = -1;
-    manager->ShowYesNoDialog("quick", "answer at once", [&](int result) { value = result; });
+    manager->ShowYesNoDialog("quick", "answer at once", Engine::Unowned([&](int result) { value = result; }));
     ASSERT_GE(StepUntil([&] { return yesNo->activeSelf(); }), 0);
     // Before the delayed open animation has even started.
     FindButton(*yesNo, "YesButton")->Press();
@@ -164,10 +165,10 @@ TEST_F(DialogManagerTest, InputAnswersTypedTextDefaultTextOrCancel)
         SCOPED_TRACE(c.name);
         int result = -1;
         std::string text = "unset";
-        manager->ShowInputDialog("Name", "player", [&](int r, const std::string& t) {
+        manager->ShowInputDialog("Name", "player", Engine::Unowned([&](int r, const std::string& t) {
             result = r;
             text = t;
-        });
+        }));
         WaitOpen(*input);
         EXPECT_EQ(manager->inputDialog->inputField->text(), "player") << "opens pre-filled";
         manager->inputDialog->inputField->SetText(c.typed);
@@ -183,7 +184,7 @@ TEST_F(DialogManagerTest, InputAnswersTypedTextDefaultTextOrCancel)
 TEST_F(DialogManagerTest, TypingIntoTheFieldReachesTheAnswer)
 {
     std::string text;
-    manager->ShowInputDialog("Name", "", [&](int, const std::string& t) { text = t; });
+    manager->ShowInputDialog("Name", "", Engine::Unowned([&](int, const std::string& t) { text = t; }));
     WaitOpen(*input);
     Click(manager->inputDialog->inputField->gameObject());
     Engine::Input::PushText("カボチャ");
@@ -196,10 +197,10 @@ TEST_F(DialogManagerTest, AnEmptyInputAnswerIsLogged)
 {
     int result = -1;
     std::string text = "unset";
-    manager->ShowInputDialog("Name", "", [&](int r, const std::string& t) {
+    manager->ShowInputDialog("Name", "", Engine::Unowned([&](int r, const std::string& t) {
         result = r;
         text = t;
-    });
+    }));
     WaitOpen(*input);
     FindButton(*input, "DecideButton")->Press();
     EXPECT_EQ(result, 1);
@@ -257,9 +258,9 @@ TEST_F(DialogManagerWithoutDialogsTest, RequestsAreAnsweredNoWithALogLine)
     int okCalls = 0;
     int selected = -1;
     std::pair<int, std::string> entered{-1, "unset"};
-    manager.ShowOkDialog("t1", "m", [&] { ++okCalls; });
-    manager.ShowYesNoDialog("t2", "m", [&](int v) { selected = v; });
-    manager.ShowInputDialog("t3", "m", [&](int v, const std::string& s) { entered = {v, s}; });
+    manager.ShowOkDialog("t1", "m", Engine::Unowned([&] { ++okCalls; }));
+    manager.ShowYesNoDialog("t2", "m", Engine::Unowned([&](int v) { selected = v; }));
+    manager.ShowInputDialog("t3", "m", Engine::Unowned([&](int v, const std::string& s) { entered = {v, s}; }));
     Step(3);
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(selected, 0);
@@ -285,8 +286,9 @@ TEST_F(DialogManagerTest, NativeDialogsShowInTheGameAndAnswerByTheirId)
     natives.SetHost(std::make_unique<Client::Framework::InGameNativeDialogHost>());
     std::vector<std::pair<std::string, bool>> answers;
     const int select = natives.ShowSelectDialog(
-        "Transfer", "Move the account?", [&](bool yes) { answers.emplace_back("select", yes); });
-    const int submit = natives.ShowSubmitDialog("Done", [&](bool yes) { answers.emplace_back("submit", yes); });
+        "Transfer", "Move the account?", Engine::Unowned([&](bool yes) { answers.emplace_back("select", yes); }));
+    const int submit
+        = natives.ShowSubmitDialog("Done", Engine::Unowned([&](bool yes) { answers.emplace_back("submit", yes); }));
     EXPECT_NE(select, submit);
 
     WaitOpen(*yesNo);

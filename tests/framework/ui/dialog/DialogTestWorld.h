@@ -64,7 +64,7 @@ protected:
     {
         Sound().LoadSE(names);
         bool loaded = false;
-        Client::Framework::ResourceManager::Instance().ResourcesLoaded([&loaded] { loaded = true; });
+        Client::Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Unowned([&loaded] { loaded = true; }));
         for (int i = 0; i < 100 && !loaded; ++i) {
             Step();
         }

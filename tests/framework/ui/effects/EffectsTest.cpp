@@ -91,9 +91,9 @@ TEST_F(EffectsTest, ASwarmFliesToItsGoalAndFinishesOnceAfterTheLastGoal)
     layer.AddComponent<Engine::RectTransform>();
     std::vector<std::string> events;
     const Engine::Vector3 goal(200.0f, 300.0f, 0.0f);
-    CoinEffectGenerater::Create(
-        CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 10, 80.0f, 0.1f, 0.5f, 0.0f,
-        [&] { events.push_back("start"); }, [&] { events.push_back("goal"); }, [&] { events.push_back("finish"); });
+    CoinEffectGenerater::Create(CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 10, 80.0f, 0.1f, 0.5f,
+        0.0f, Engine::Unowned([&] { events.push_back("start"); }), Engine::Unowned([&] { events.push_back("goal"); }),
+        Engine::Unowned([&] { events.push_back("finish"); }));
     std::vector<Engine::GameObject*> coins;
     for (int i = 0; i < layer.transform().childCount(); ++i) {
         coins.push_back(&layer.transform().GetChild(i)->gameObject());
@@ -122,7 +122,7 @@ TEST_F(EffectsTest, ASwarmFliesToItsGoalAndFinishesOnceAfterTheLastGoal)
 
     // Nothing at all for no coins.
     CoinEffectGenerater::Create(CoinTemplate(), &layer.transform(), Engine::Vector3(0.0f), goal, 0, 80.0f, 0.1f, 0.5f,
-        0.0f, nullptr, nullptr, [&] { events.push_back("finish"); });
+        0.0f, nullptr, nullptr, Engine::Unowned([&] { events.push_back("finish"); }));
     Step(60);
     EXPECT_EQ(std::count(events.begin(), events.end(), "finish"), 1);
 }
@@ -150,10 +150,10 @@ TEST_F(EffectsTest, AnEffectReturnsToThePoolInTheFrameItsParticlesDie)
     int completed = 0;
     bool parkedWhenReported = false;
     Engine::GameObject* effect = nullptr;
-    effect = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(1.0f, 2.0f, 3.0f), [&] {
+    effect = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(1.0f, 2.0f, 3.0f), Engine::Unowned([&] {
         ++completed;
         parkedWhenReported = !effect->activeSelf();
-    });
+    }));
     ASSERT_NE(effect, nullptr);
     EXPECT_FLOAT_EQ(effect->transform().localPosition.z, 2.0f) << "one unit towards the camera";
     ASSERT_GE(StepUntil([&] { return completed > 0; }), 0);
@@ -164,7 +164,7 @@ TEST_F(EffectsTest, AnEffectReturnsToThePoolInTheFrameItsParticlesDie)
 
     // The parked instance is reused and plays (and reports) again.
     Engine::GameObject* again
-        = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(0.0f), [&] { ++completed; });
+        = effects.Play(EffectManager::Effect::GachaSSR, Engine::Vector3(0.0f), Engine::Unowned([&] { ++completed; }));
     EXPECT_EQ(again, effect);
     ASSERT_GE(StepUntil([&] { return completed == 2; }), 0);
 }

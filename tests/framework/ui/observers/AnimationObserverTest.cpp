@@ -38,7 +38,7 @@ protected:
             animator->AddState(name, clip);
             animator->AddTransition("", name, name);
         }
-        observer->keyFrameNotify = [this](const std::string& key) { keyFrames.push_back(key); };
+        observer->keyFrameNotify = Engine::Unowned([this](const std::string& key) { keyFrames.push_back(key); });
         Frames(1);
     }
 
@@ -81,7 +81,7 @@ TEST_F(AnimationObserverTest, ANewKeyResetsThePreviousKeysTrigger)
 TEST_F(AnimationObserverTest, TheClipsEndEventCallsTheKeptCallbackEachTime)
 {
     int ended = 0;
-    observer->Play("Open", [&] { ++ended; });
+    observer->Play("Open", Engine::Unowned([&] { ++ended; }));
     Frames(16);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(observer->currentAnimationKey, "Open");
@@ -91,8 +91,8 @@ TEST_F(AnimationObserverTest, TheClipsEndEventCallsTheKeptCallbackEachTime)
     EXPECT_EQ(ended, 2) << "an empty callback keeps the previous, which stays set";
 
     std::vector<std::string> seen;
-    observer->PlayTransition(
-        "Close", [&seen](const std::string& key) { seen.push_back(key); }, [&] { ended += 10; });
+    observer->PlayTransition("Close", Engine::Unowned([&seen](const std::string& key) { seen.push_back(key); }),
+        Engine::Unowned([&] { ended += 10; }));
     Frames(16);
     EXPECT_EQ(seen, (std::vector<std::string>{"Close"}));
     EXPECT_EQ(ended, 12);

@@ -45,8 +45,8 @@ TEST_F(LegacyAnimationObserverTest, AnEndedClipReportsOnceAndIsForgotten)
 {
     int ended = 0;
     std::vector<std::string> keys;
-    observer.PlayTransition(
-        "wave", [&keys](const std::string& key) { keys.push_back(key); }, [&] { ++ended; });
+    observer.PlayTransition("wave", Engine::Unowned([&keys](const std::string& key) { keys.push_back(key); }),
+        Engine::Unowned([&] { ++ended; }));
     EXPECT_TRUE(animation.IsPlaying("wave"));
     world.StepFrames(40, Frame);
     EXPECT_EQ(ended, 1);
@@ -61,7 +61,7 @@ TEST_F(LegacyAnimationObserverTest, AnEndedClipReportsOnceAndIsForgotten)
 TEST_F(LegacyAnimationObserverTest, ANewTransitionWithoutCallbacksDropsThePendingReport)
 {
     int ended = 0;
-    observer.PlayTransition("wave", [&] { ++ended; });
+    observer.PlayTransition("wave", Engine::Unowned([&] { ++ended; }));
     world.StepFrames(5, Frame);
     observer.PlayTransition("bow");
     world.StepFrames(60, Frame);
@@ -74,7 +74,7 @@ TEST_F(LegacyAnimationObserverTest, CallbacksAreKeptEvenWhenTheTransitionDoesNot
     int ended = 0;
     observer.PlayTransition("wave");
     world.StepFrames(5, Frame);
-    observer.PlayTransition("wave", [&] { ++ended; });
+    observer.PlayTransition("wave", Engine::Unowned([&] { ++ended; }));
     world.StepFrames(60, Frame);
     EXPECT_EQ(ended, 1);
 }
@@ -82,10 +82,10 @@ TEST_F(LegacyAnimationObserverTest, CallbacksAreKeptEvenWhenTheTransitionDoesNot
 TEST_F(LegacyAnimationObserverTest, AReportThatStartsTheNextClipKeepsTheNextReport)
 {
     std::vector<std::string> order;
-    observer.PlayTransition("wave", [&] {
+    observer.PlayTransition("wave", Engine::Unowned([&] {
         order.push_back("wave");
-        observer.PlayTransition("bow", [&] { order.push_back("bow"); });
-    });
+        observer.PlayTransition("bow", Engine::Unowned([&] { order.push_back("bow"); }));
+    }));
     world.StepFrames(120, Frame);
     EXPECT_EQ(order, (std::vector<std::string>{"wave", "bow"}));
 }
@@ -96,7 +96,7 @@ TEST(LegacyAnimationObserverAlone, WithoutAClipPlayerAReportComesAtOnce)
     Engine::World world;
     auto& observer = GameObject::Create("Bare").AddComponent<LegacyAnimationObserver>();
     int ended = 0;
-    observer.PlayTransition("wave", [&] { ++ended; });
+    observer.PlayTransition("wave", Engine::Unowned([&] { ++ended; }));
     world.StepFrames(1, Frame);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Count("LegacyAnimationObserver: Bare has no Animation"), 1);

@@ -54,7 +54,7 @@ protected:
         auto& sound = Client::Framework::SoundManager::Instance();
         sound.LoadSE(names);
         bool loaded = false;
-        Client::Framework::ResourceManager::Instance().ResourcesLoaded([&loaded] { loaded = true; });
+        Client::Framework::ResourceManager::Instance().ResourcesLoaded(Engine::Unowned([&loaded] { loaded = true; }));
         for (int i = 0; i < 100 && !loaded; ++i) {
             Frames(1);
         }

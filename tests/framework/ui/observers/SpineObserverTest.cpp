@@ -33,7 +33,7 @@ TEST(SpineObserver, RecordsSlotsSkinAndTheKeptCallback)
     EXPECT_EQ(spine.currentSkinName, "zombie");
 
     int ended = 0;
-    spine.Play("walk", true, [&ended] { ended += 1; });
+    spine.Play("walk", true, Engine::Unowned([&ended] { ended += 1; }));
     spine.Play("run", false); // no callback given: the earlier one stays
     spine.onAnimationCompleted();
     EXPECT_EQ(ended, 1);

@@ -78,7 +78,7 @@ TEST_F(SpriteAnimationTest, AOnceMotionCatchesUpAfterALagAndFinishesOnce)
 {
     SpriteAnimation::SetAnimation("once", Motion("once", Play::Once));
     int finished = 0;
-    animation->onFinished = [&] { ++finished; };
+    animation->onFinished = Engine::Unowned([&] { ++finished; });
     animation->Play("once");
     EXPECT_EQ(Shown(), "run0");
     animation->OnUpdate(0.35f);

@@ -41,9 +41,9 @@ protected:
         object.transform().localPosition = position;
         object.AddComponent<Engine::BoxCollider2D>().size = Engine::Vector2(2.0f);
         auto& touch = object.AddComponent<SpriteTouchEvent>();
-        touch.onTouchBegan = [this, name] { events.push_back(name + " began"); };
-        touch.onTouchMove = [this, name] { events.push_back(name + " moved"); };
-        touch.onTouchEnd = [this, name] { events.push_back(name + " ended"); };
+        touch.onTouchBegan = Engine::Unowned([this, name] { events.push_back(name + " began"); });
+        touch.onTouchMove = Engine::Unowned([this, name] { events.push_back(name + " moved"); });
+        touch.onTouchEnd = Engine::Unowned([this, name] { events.push_back(name + " ended"); });
         return touch;
     }
 

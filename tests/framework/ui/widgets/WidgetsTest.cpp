@@ -212,7 +212,7 @@ TEST_F(WidgetsTest, TextEffectShowsAnimatesThenCallsBackAndHidesAfterTheDelay)
 
     effect.SetText("START");
     int completed = 0;
-    effect.Play([&] { ++completed; }, 0.5f);
+    effect.Play(Engine::Unowned([&] { ++completed; }), 0.5f);
     EXPECT_TRUE(telop.activeSelf());
     Step(6);
     EXPECT_LT(text.text.size(), 5u) << "revealed character by character";

@@ -87,7 +87,7 @@ protected:
               });
         road().cubeTemplate = cubeTemplate;
         road().progressGauge = &gauge;
-        road().onLoadFailed = [this](const std::string& reason) { failures.push_back(reason); };
+        road().onLoadFailed = Engine::Unowned([this](const std::string& reason) { failures.push_back(reason); });
     }
 
     void TearDown() override
@@ -110,8 +110,7 @@ protected:
     bool LoadStage(int stage, bool createFirstCube = true)
     {
         bool done = false;
-        road().Load(
-            stage, [&done] { done = true; }, createFirstCube);
+        road().Load(stage, Engine::Unowned([&done] { done = true; }), createFirstCube);
         for (int i = 0; i < 10 && !done && failures.empty(); ++i) {
             world.Step(Dt);
         }

@@ -60,8 +60,7 @@ protected:
     void Start(const std::vector<std::string>& map)
     {
         bool loaded = false;
-        road().LoadFromText(
-            1, CubeRoadTest::MapJson(map), [&loaded] { loaded = true; }, true);
+        road().LoadFromText(1, CubeRoadTest::MapJson(map), Engine::Unowned([&loaded] { loaded = true; }), true);
         ASSERT_TRUE(loaded);
         player->Initialize();
         ASSERT_EQ(player->currentState, State::PlayerRun);
@@ -335,8 +334,7 @@ TEST_F(PlayerActorTest, AfterAContinueTheRunnerStartsOneAboveTheResumeHeight)
 {
     road().failedHeight = 2;
     bool loaded = false;
-    road().LoadFromText(
-        1, CubeRoadTest::MapJson(Road(40)), [&loaded] { loaded = true; }, true);
+    road().LoadFromText(1, CubeRoadTest::MapJson(Road(40)), Engine::Unowned([&loaded] { loaded = true; }), true);
     ASSERT_TRUE(loaded);
     player->Initialize();
     EXPECT_EQ(player->transform().localPosition, Vector3(0, 3, 0));

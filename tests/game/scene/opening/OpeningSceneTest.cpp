@@ -307,10 +307,10 @@ TEST_F(OpeningSceneTest, BackKeyDoesNothingDuringTheIntro)
     LoadScene("OpeningScene");
     // A back action left over from before the intro's own set-up.
     bool leftOver = false;
-    Client::Framework::AndroidBackKey::Instance().Set([&leftOver] {
+    Client::Framework::AndroidBackKey::Instance().Set(Engine::Unowned([&leftOver] {
         leftOver = true;
         Client::Framework::SceneManager::Instance().Load("StageSelectScene", 0.25f, "ColorFadeTransition");
-    });
+    }));
     OpeningScene* scene = Scene();
     ASSERT_GE(StepUntil([&] { return scene->step == 2; }, 600), 0);
     int presses = 0;

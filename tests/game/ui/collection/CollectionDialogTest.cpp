@@ -360,7 +360,7 @@ TEST_F(CollectionDialogTest, ReopeningBuildsTheListsOnceAndShowsTheCurrentBalanc
     EXPECT_FALSE(dialog.gameObject().activeSelf());
     PlayerPrefsEx::SetInt("CurrentPoint", 45);
     bool closed = false;
-    dialog.Show([&closed] { closed = true; });
+    dialog.Show(Engine::Unowned([&closed] { closed = true; }));
     world->StepFrames(30, Frame);
     EXPECT_EQ(dialog.totalPointText->text, "45");
     EXPECT_EQ(dialog.buttonCubeList.size(), 4u);

@@ -248,7 +248,7 @@ TEST_F(InventoryDialogTest, ReceivingAllEmptiesTheListAndDisablesTheButton)
 TEST_F(InventoryDialogTest, CloseCallsTheCancelAction)
 {
     int cancelled = 0;
-    dialog->onCancel = [&cancelled] { cancelled += 1; };
+    dialog->onCancel = Engine::Unowned([&cancelled] { cancelled += 1; });
     Open();
     Press("CloseButton");
     world->StepFrames(20, Frame);
@@ -303,7 +303,7 @@ TEST_F(ItemCellsTest, InboxCellTextAndClick)
     EXPECT_EQ(cell.itemText->text, "コイン");
     cell.SetIndex(4);
     std::pair<int, std::string> clicked;
-    cell.onClicked = [&clicked](int index, const std::string& text) { clicked = {index, text}; };
+    cell.onClicked = Engine::Unowned([&clicked](int index, const std::string& text) { clicked = {index, text}; });
     cell.OnClick();
     EXPECT_EQ(clicked, (std::pair<int, std::string>{4, "コイン"}));
 }
@@ -356,7 +356,7 @@ TEST_F(ItemCellsTest, ItemCellLevelRarityAndClick)
 
     cell.SetItemData(1, 502);
     std::pair<int, int> clicked;
-    cell.onClicked = [&clicked](int type, int itemId) { clicked = {type, itemId}; };
+    cell.onClicked = Engine::Unowned([&clicked](int type, int itemId) { clicked = {type, itemId}; });
     cell.OnClick();
     EXPECT_EQ(clicked, (std::pair<int, int>{1, 502}));
 }

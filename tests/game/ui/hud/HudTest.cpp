@@ -61,8 +61,7 @@ TEST_F(HudTest, TelopShowsItsCaptionAnimatesThenCallsBackOnceAndHides)
         SCOPED_TRACE(c.expected);
         auto& telop = Telop(c.telop);
         int completed = 0;
-        refs.gameContainer->PlayTelop(
-            c.telop, [&completed] { completed += 1; }, c.text);
+        refs.gameContainer->PlayTelop(c.telop, Engine::Unowned([&completed] { completed += 1; }), c.text);
         EXPECT_TRUE(telop.gameObject().activeSelf());
         world.Step(Frame);
         EXPECT_EQ(completed, 0) << "the caption is still being written";
@@ -80,8 +79,8 @@ TEST_F(HudTest, TelopWaitsItsAfterDelayOnceTheAnimationHasEnded)
     auto& telop = Telop(TelopContainer::Telop::Start);
     int completedFrame = -1;
     int animationEndFrame = -1;
-    refs.telopContainer->Play(
-        TelopContainer::Telop::Start, [&] { completedFrame = Engine::Time::frameCount(); }, "Stage7", 1.0f);
+    refs.telopContainer->Play(TelopContainer::Telop::Start,
+        Engine::Unowned([&] { completedFrame = Engine::Time::frameCount(); }), "Stage7", 1.0f);
     for (int frame = 0; frame < HudSupport::Frames(3.0f) && completedFrame < 0; ++frame) {
         world.Step(Frame);
         if (animationEndFrame < 0 && !telop.animator->IsPlaying()) {
@@ -98,7 +97,7 @@ TEST_F(HudTest, CoverFadesBothWaysInOneAndAHalfSeconds)
 {
     EXPECT_FLOAT_EQ(Cover().color.a, 1.0f) << "a stage starts under the cover";
     int cleared = 0;
-    refs.gameContainer->FadeIn([&cleared] { cleared += 1; });
+    refs.gameContainer->FadeIn(Engine::Unowned([&cleared] { cleared += 1; }));
     StepSeconds(world, 0.75f);
     const float halfway = Cover().color.a;
     EXPECT_GT(halfway, 0.0f);
@@ -111,7 +110,7 @@ TEST_F(HudTest, CoverFadesBothWaysInOneAndAHalfSeconds)
     EXPECT_EQ(cleared, 1);
 
     int closed = 0;
-    refs.gameContainer->FadeOut([&closed] { closed += 1; });
+    refs.gameContainer->FadeOut(Engine::Unowned([&closed] { closed += 1; }));
     StepSeconds(world, 1.55f);
     EXPECT_FLOAT_EQ(Cover().color.a, 1.0f);
     EXPECT_EQ(closed, 1);
@@ -121,9 +120,9 @@ TEST_F(HudTest, AFadeStartedDuringAnotherTakesOverAndBothCallersHearTheEnd)
 {
     int cleared = 0;
     int closed = 0;
-    refs.gameContainer->FadeIn([&cleared] { cleared += 1; });
+    refs.gameContainer->FadeIn(Engine::Unowned([&cleared] { cleared += 1; }));
     StepSeconds(world, 0.5f);
-    refs.gameContainer->FadeOut([&closed] { closed += 1; });
+    refs.gameContainer->FadeOut(Engine::Unowned([&closed] { closed += 1; }));
     EXPECT_EQ(cleared, 1) << "the interrupted fade's caller is not left waiting";
     const float from = Cover().color.a;
     EXPECT_GT(from, 0.0f);

@@ -127,7 +127,7 @@ TEST_F(MenuDialogTest, ShowsTheAccountLineAndBuildsItsButtonsOnce)
     const float volume = SoundManager::Instance().volume.BGM();
     dialog->OnClickButtons(0);
     EXPECT_FLOAT_EQ(SoundManager::Instance().volume.BGM(), volume) << "a closed dialog ignores its buttons";
-    dialog->Show([] {});
+    dialog->Show(Engine::Unowned([] {}));
     StepFrames(20);
     EXPECT_EQ(ButtonCount(), 6) << "no second set of buttons";
     dialog->OnClickButtons(99);

@@ -62,8 +62,8 @@ protected:
         refs = HudLayout::Build();
         driver->panel = refs.failedContainer;
         _BuildDialog();
-        panel().onCountFinished = [this] { answers.push_back("count finished"); };
-        panel().onRetry = [this] { answers.push_back("retry"); };
+        panel().onCountFinished = Engine::Unowned([this] { answers.push_back("count finished"); });
+        panel().onRetry = Engine::Unowned([this] { answers.push_back("retry"); });
         world->StepFrames(2, Frame);
     }
     void TearDown() override

@@ -69,7 +69,7 @@ TEST_F(PanelWidgetsTest, GroupFadesTakeTheirDurationOnTheChosenClock)
         auto& fader = panel.AddComponent<CanvasGroupObserver>();
         Engine::Time::SetTimeScale(c.timeScale);
         int finished = 0;
-        fader.Play(c.fadeOut, c.duration, c.ignoreTimeScale, [&finished] { finished += 1; });
+        fader.Play(c.fadeOut, c.duration, c.ignoreTimeScale, Engine::Unowned([&finished] { finished += 1; }));
         EXPECT_FLOAT_EQ(fader.group().alpha, c.fadeOut ? 1.0f : 0.0f);
         const int frames = HudSupport::Frames(c.seconds);
         world.StepFrames(frames - 1, Frame);

@@ -34,7 +34,7 @@ protected:
         LocalizeManager::Instance().Initialize();
         Engine::Input::Reset();
         refs = HudLayout::Build();
-        panel().onClick = [this](ResultContainer::Result result) { clicks.push_back(result); };
+        panel().onClick = Engine::Unowned([this](ResultContainer::Result result) { clicks.push_back(result); });
         world->StepFrames(2, Frame);
     }
     void TearDown() override
@@ -68,7 +68,7 @@ TEST_F(ResultContainerTest, AClearWithPointsBooksThemAtOnceAndCountsThemUpAfterA
     PlayerPrefsEx::SetInt("CurrentPoint", 40);
     PlayerPrefsEx::SetInt("FastItemCount", 3);
     int faded = 0;
-    panel().Play(true, 12, 13, 5, false, [&faded] { faded += 1; });
+    panel().Play(true, 12, 13, 5, false, Engine::Unowned([&faded] { faded += 1; }));
     EXPECT_EQ(panel().titleText->text, "You escaped!");
     EXPECT_EQ(panel().subTitleText->text, "Stage 12 perfect clear!");
     EXPECT_EQ(panel().nextText->text, LocalizeManager::Instance().GetText("MAIN_RESULT_BTN_NEXT_SUCCESS"));
