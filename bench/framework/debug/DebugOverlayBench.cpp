@@ -1,9 +1,9 @@
 // What the debug menu costs a frame while its panel is closed: the corner
 // button and the statistics line, through the whole immediate-mode frame
-// (input, controls, the draw list, and handing its triangles to the
-// headless renderer). Goal: under 5 microseconds. The "overlay_us" counter
-// is the frame's time less that of the same world without the menu,
-// measured in the same run; a release build's menu is measured too.
+// (input, controls, the draw list), in a headless run that keeps no picture
+// of the frame, as a long headless run does. Goal: under 5 microseconds. The "overlay_us" counter is the
+// frame's time less that of the same world without the menu, measured in
+// the same run; a release build's menu is measured too.
 
 #include <chrono>
 

@@ -15,6 +15,7 @@
 #include "engine/debugui/DebugUiFont.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -301,7 +302,11 @@ void DebugUi::_Paint()
         return;
     }
     // Without GL: the same triangles through the renderer's own interface
-    // path, with the font atlas as the one texture.
+    // path, with the font atlas as the one texture; not at all for a frame
+    // the headless renderer only counts.
+    if (const auto* headless = dynamic_cast<NullRenderer*>(renderer); headless && !headless->rasterised()) {
+        return;
+    }
     const Texture& atlas = DebugUiFont::AtlasTexture();
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
