@@ -165,7 +165,7 @@ TEST_F(DebugMenuTest, TutorialResetClearsTheReadCountsTheScriptEngineReads)
     Tap(ItemRect("チュートリReset"));
     ASSERT_TRUE(WaitForScene("BootScene"));
     for (const char* label : {"Opening", "StageSelectSceneStage20", "GameSceneStage6", "StageSelectSceneStage15"}) {
-        EXPECT_EQ(PlayerPrefsEx::GetInt(std::string("ScriptEngineReadedLabel_") + label, -1), 0) << label;
+        EXPECT_EQ(PlayerPrefsEx::GetInt(std::string("ScriptEngineReadedLabel_") + label), 0) << label;
     }
     EXPECT_EQ(PlayerPrefsEx::GetInt("ScriptEngineReadedLabel_Unlisted"), 3) << "only the game's scenarios";
     EXPECT_FALSE(PlayerPrefsEx::HasKey("GameSceneStage6")) << "not the bare label, which nothing reads";
