@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/InputScript.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/layouts/GameScenes.h"
 #include "game/model/LaunchOptions.h"
@@ -42,6 +43,13 @@ int main(int argc, char** argv)
     cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame number for --screenshot")
         ->check(CLI::PositiveNumber);
 
+    bool development = false;
+    cli.add_flag("--dev", development, "Run as a development build: debug menus, log window and debug traces");
+    std::string inputScript;
+    cli.add_option("--input-script", inputScript,
+           "Play the taps, texts and keys of this file at the frames it names (lines like \"30 tap 55 30\")")
+        ->check(CLI::ExistingFile);
+
     bool autoplay = false;
     std::string stages;
     std::string mapFile;
@@ -56,6 +64,16 @@ int main(int argc, char** argv)
         return cli.exit(error);
     }
     options.fixedStep = fixed->count() > 0 || options.headless;
+    if (development) {
+        options.developmentBuild = true;
+    }
+    if (!inputScript.empty()) {
+        std::string error;
+        if (!Engine::InputScript::Load(inputScript, error)) {
+            std::fprintf(stderr, "--input-script: %s\n", error.c_str());
+            return 105;
+        }
+    }
     if (!fixedDtText.empty()) {
         float step = 0.0f;
         try {
@@ -100,7 +118,7 @@ int main(int argc, char** argv)
             launch.mapText = text.str();
             launch.lastStage = launch.firstStage;
         }
-        AutoplaySession::Install(launch);
+        AutoplaySession::Install(launch, options.firstScene);
     }
 
     Engine::Application app(options);

@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/debugui/DebugUi.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/GlRenderer.h"
@@ -115,6 +116,7 @@ struct Session {
         Audio::Close();
         Haptics::Close();
         Gui::SetTarget(nullptr);
+        DebugUi::SetTarget(nullptr, nullptr);
         renderer.reset();
         platform.reset();
     }
@@ -159,7 +161,13 @@ int Application::Run()
         Resources::SetRoot(options.resourceDir);
     }
     Settings::Load(Resources::Root() / "settings.json");
-    Log::SetDevelopmentBuild(Settings::GetBool("developmentBuild", true));
+    if (options.developmentBuild) {
+        Settings::Set("developmentBuild", *options.developmentBuild);
+    }
+    // A build that does not say is a release build: nothing of the debug
+    // tools shows unless asked for.
+    Log::SetDevelopmentBuild(Settings::GetBool("developmentBuild", false));
+    Log::Info(Log::developmentBuild() ? "Development build" : "Release build");
     if (!options.dataDir.empty() && !DataFolder::SetRoot(options.dataDir)) {
         Log::Error("The data folder " + options.dataDir.string() + " cannot be used");
         return 2;
@@ -185,6 +193,7 @@ int Application::Run()
     Renderer& renderer = *session.renderer;
 
     Gui::SetTarget(&renderer);
+    DebugUi::SetTarget(&renderer, session.platform ? session.platform->window() : nullptr);
     ScenePass scenePass;
     // Headless, the software picture costs milliseconds a frame: only the
     // frame whose picture is kept is drawn (every frame when that is the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -27,6 +28,8 @@ struct ApplicationOptions {
     /// Write the frame `screenshotFrame` (the last one when negative) as PNG.
     std::filesystem::path screenshotPath;
     int screenshotFrame = -1;
+    /// Overrides the settings' "developmentBuild" when given.
+    std::optional<bool> developmentBuild;
 };
 
 /// The game process: the platform (window or headless), the renderer, the

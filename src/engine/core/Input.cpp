@@ -82,6 +82,11 @@ bool Input::captured()
     return !_State().captures.empty();
 }
 
+bool Input::RawGetMouseButton(int button)
+{
+    return button >= 0 && button < MouseButtonCount && _State().held[static_cast<size_t>(button)];
+}
+
 bool Input::RawGetMouseButtonDown(int button)
 {
     return button >= 0 && button < MouseButtonCount && _State().pressed[static_cast<size_t>(button)];
@@ -145,7 +150,11 @@ float Input::GetAxis(std::string_view axisName)
 
 bool Input::GetKey(Key key)
 {
-    return !captured() && key < Key::Count && _State().keyHeld[static_cast<size_t>(key)];
+    return !captured() && RawGetKey(key);
+}
+bool Input::RawGetKey(Key key)
+{
+    return key < Key::Count && _State().keyHeld[static_cast<size_t>(key)];
 }
 bool Input::GetKeyDown(Key key)
 {

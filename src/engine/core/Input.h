@@ -27,7 +27,23 @@ public:
         TouchPhase phase = TouchPhase::Began;
     };
 
-    enum class Key { Escape, Space, Return, LeftShift, Left, Right, Up, Down, F1, Count };
+    enum class Key {
+        Escape,
+        Space,
+        Return,
+        LeftShift,
+        Left,
+        Right,
+        Up,
+        Down,
+        F1,
+        Backspace,
+        Delete,
+        Tab,
+        Home,
+        End,
+        Count
+    };
 
     static constexpr int MouseButtonCount = 3;
 
@@ -66,9 +82,11 @@ public:
     static bool captured();
     static int RawTouchCount();
     static const Touch& RawGetTouch(int index);
+    static bool RawGetMouseButton(int button);
     static bool RawGetMouseButtonDown(int button);
     static bool RawGetMouseButtonUp(int button);
     static glm::vec2 RawMousePosition();
+    static bool RawGetKey(Key key);
 
     /// Builds this frame's snapshot from the queued events. The engine loop
     /// calls it first thing in every frame.

@@ -27,6 +27,18 @@ std::vector<std::function<void()>>& _FrameStartHooks()
     return hooks;
 }
 
+std::vector<std::function<void()>>& _InputHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+std::vector<std::function<void()>>& _GuiPassEndHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 } // namespace
 
 World::World()
@@ -89,6 +101,16 @@ std::size_t World::_NextStateSlot()
 void World::AddFrameStartHook(std::function<void()> hook)
 {
     _FrameStartHooks().push_back(std::move(hook));
+}
+
+void World::AddInputHook(std::function<void()> hook)
+{
+    _InputHooks().push_back(std::move(hook));
+}
+
+void World::AddGuiPassEndHook(std::function<void()> hook)
+{
+    _GuiPassEndHooks().push_back(std::move(hook));
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent)
@@ -190,6 +212,9 @@ void World::Step(float realDeltaSeconds)
         hook();
     }
     Input::BeginFrame();
+    for (auto& hook : _InputHooks()) {
+        hook();
+    }
 
     _ForEachComponent(Component::Hook::Update, [](Component& c) {
         if (!c.started) {
@@ -228,6 +253,9 @@ void World::RunGuiPass()
 {
     _ForEachComponent(Component::Hook::OnGUI, [](Component& c) { c.OnGUI(); });
     _ForEachComponent(Component::Hook::OnPostRender, [](Component& c) { c.OnPostRender(); });
+    for (auto& hook : _GuiPassEndHooks()) {
+        hook();
+    }
 }
 
 void World::SetApplicationPaused(bool paused)

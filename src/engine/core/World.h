@@ -129,6 +129,16 @@ public:
     /// Called at the start of every frame of every world, before any update
     /// (the platform pump, the HTTP client). Registered once per process.
     static void AddFrameStartHook(std::function<void()> hook);
+    /// Called in every frame right after the input snapshot is taken and
+    /// before any update: an overlay that owns the pointer this frame (the
+    /// debug interface) captures the input here. Registered once per
+    /// process.
+    static void AddInputHook(std::function<void()> hook);
+    /// Called at the end of every GUI pass, after the last `OnGUI` and
+    /// `OnPostRender` and before the picture is finished: immediate-mode
+    /// drawing that collects a frame's controls hands them over here.
+    /// Registered once per process.
+    static void AddGuiPassEndHook(std::function<void()> hook);
 
     /// Grows whenever an object is switched on or off or re-parented, so
     /// objects know when their place in the active hierarchy must be worked

@@ -59,6 +59,21 @@ bool KeyFor(SDL_Keycode sym, Input::Key& key)
     case SDLK_F1:
         key = Input::Key::F1;
         return true;
+    case SDLK_BACKSPACE:
+        key = Input::Key::Backspace;
+        return true;
+    case SDLK_DELETE:
+        key = Input::Key::Delete;
+        return true;
+    case SDLK_TAB:
+        key = Input::Key::Tab;
+        return true;
+    case SDLK_HOME:
+        key = Input::Key::Home;
+        return true;
+    case SDLK_END:
+        key = Input::Key::End;
+        return true;
     default:
         return false;
     }

@@ -49,6 +49,10 @@ public:
     bool fullscreen() const { return isFullscreen; }
     /// SDL's id of the window, to match window events.
     unsigned int id() const { return windowId; }
+    /// SDL's window and its GL context, for libraries that drive them
+    /// themselves (the debug interface's platform backend).
+    SDL_Window* nativeWindow() const { return sdlWindow; }
+    void* nativeContext() const { return glContext; }
 
 private:
     Window(SDL_Window* window, void* context, LogFunction log);

@@ -271,6 +271,14 @@ void GlRenderer::_Render(const Color& clear, const std::vector<DrawCommand>& com
 
     glBindVertexArray(0);
     glUseProgram(0);
+    glDisable(GL_SCISSOR_TEST);
+    for (const auto& overlay : _NativeOverlays()) {
+        glViewport(0, 0, Screen::DesignWidth, Screen::DesignHeight);
+        overlay();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    glBindVertexArray(0);
+    glUseProgram(0);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

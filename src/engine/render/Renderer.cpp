@@ -83,6 +83,13 @@ void Renderer::DrawSceneView(const SceneDrawList& view)
     sceneViews.push_back(&view);
 }
 
+void Renderer::DrawNativeOverlay(std::function<void()> draw)
+{
+    if (draw) {
+        nativeOverlays.push_back(std::move(draw));
+    }
+}
+
 void Renderer::EndFrame()
 {
     std::stable_sort(
@@ -95,6 +102,7 @@ void Renderer::EndFrame()
         lastSceneInstanceCount += static_cast<int>(view->instances().size());
     }
     sceneViews.clear();
+    nativeOverlays.clear();
     lastVertexCount = static_cast<int>(vertices.size());
     ++finishedFrames;
     // Keep the capacity: the next frame usually draws as much.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -83,6 +84,11 @@ public:
     /// `view` (and the meshes and textures it names) must stay alive until
     /// EndFrame returns. Each of its batches is one draw call.
     void DrawSceneView(const SceneDrawList& view);
+    /// Queues drawing that a library does with its own GL calls (the debug
+    /// interface's backend): run by a GL renderer at the end of the frame,
+    /// over every interface command, with the frame's framebuffer bound
+    /// and a viewport of the design size. Renderers without GL drop it.
+    void DrawNativeOverlay(std::function<void()> draw);
     /// Draws the frame's list and finishes the frame; a renderer with a
     /// window also shows it there.
     void EndFrame();
@@ -112,6 +118,8 @@ protected:
     const std::vector<UiVertex>& _Vertices() const { return vertices; }
     /// The frame's scene views, in the order queued.
     const std::vector<const SceneDrawList*>& _SceneViews() const { return sceneViews; }
+    /// The frame's native overlays, in the order queued.
+    const std::vector<std::function<void()>>& _NativeOverlays() const { return nativeOverlays; }
 
 private:
     Color clearColor = Color::Black();
@@ -121,6 +129,7 @@ private:
     std::uint32_t nextSequence = 0;
     int lastDrawCallCount = 0;
     std::vector<const SceneDrawList*> sceneViews;
+    std::vector<std::function<void()>> nativeOverlays;
     int lastSceneInstanceCount = 0;
     std::uint64_t finishedFrames = 0;
 };

@@ -6,6 +6,7 @@
 #include "framework/core/resources/ResourceManager.h"
 #include "framework/data/LocalizeManager.h"
 #include "framework/data/MasterManager.h"
+#include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneManager.h"
 
 namespace Client::Framework {
@@ -51,6 +52,13 @@ void Boot::_Finish(const Callback& GameInitializeFunction)
     Localizations::LocalizeManager::Instance().Initialize();
     isInitialized = true;
     GameInitializeFunction();
+}
+
+void Boot::Restart()
+{
+    isInitialized = false;
+    SceneBase::initalized() = false;
+    Dao::Heap::Instance().AllClear();
 }
 
 void Boot::Resume(Callback GameInitializeFunction)

@@ -25,6 +25,11 @@ public:
     /// the callback at once. `bundleId` is passed through and not used.
     void Initialize(const std::string& bundleId, Callback GameInitializeFunction);
     void Resume(Callback GameInitializeFunction);
+    /// Makes the next scene start run the whole start-up again, as after a
+    /// launch: the saved data was wiped or the master tables must be read
+    /// anew. The registry of tables is emptied, so every table is built
+    /// again from its source.
+    void Restart();
 
     /// The start-up's own steps are bound to it.
     std::weak_ptr<int> lifeToken() const { return life.lifeToken(); }

@@ -36,11 +36,12 @@ bool AutoplaySession::ParseStages(const std::string& text, Model::LaunchOptions&
     return true;
 }
 
-void AutoplaySession::Install(const Model::LaunchOptions& options)
+void AutoplaySession::Install(const Model::LaunchOptions& options, const std::string& firstScene)
 {
-    const auto* boot = Engine::SceneRegistry::Find("BootScene");
-    Engine::SceneRegistry::Builder original = boot ? *boot : Engine::SceneRegistry::Builder{};
-    Engine::SceneRegistry::Register("BootScene", [original, options] {
+    const bool fromBoot = firstScene == "BootScene";
+    const auto* first = Engine::SceneRegistry::Find(firstScene);
+    Engine::SceneRegistry::Builder original = first ? *first : Engine::SceneRegistry::Builder{};
+    Engine::SceneRegistry::Register(firstScene, [original, options, fromBoot] {
         Model::LaunchOptions& current = Model::LaunchOptions::Current();
         if (!current.autoplay) {
             current = options;
@@ -48,11 +49,13 @@ void AutoplaySession::Install(const Model::LaunchOptions& options)
             Engine::GameObject& bot = Engine::GameObject::Create("AutoplayBot");
             bot.DontDestroyOnLoad();
             bot.AddComponent<AutoplayBot>();
-            // The run starts at the first stage asked for: reached, and
-            // current, so the boot goes straight to the play scene.
-            Model::StageInfo& stages = Model::StageInfo::Instance();
-            stages.SetForwordStage(current.firstStage);
-            stages.SetCurrentStage(current.firstStage);
+            if (fromBoot) {
+                // The run starts at the first stage asked for: reached, and
+                // current, so the boot goes straight to the play scene.
+                Model::StageInfo& stages = Model::StageInfo::Instance();
+                stages.SetForwordStage(current.firstStage);
+                stages.SetCurrentStage(current.firstStage);
+            }
         }
         if (original) {
             original();

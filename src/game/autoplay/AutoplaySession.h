@@ -31,10 +31,12 @@ public:
     /// Parses "A-B" or "A" (1 to 130) into the options' stage range. False
     /// with `error` set otherwise.
     static bool ParseStages(const std::string& text, Model::LaunchOptions& options, std::string& error);
-    /// Makes the boot scene start the run `options` ask for: the first time
-    /// a world builds it, the options become the world's, the bot joins the
-    /// world and the stage record points at the first stage.
-    static void Install(const Model::LaunchOptions& options);
+    /// Makes the first scene start the run `options` ask for: the first time
+    /// a world builds it, the options become the world's and the bot joins
+    /// the world. From the boot scene the stage record points at the first
+    /// stage; from another first scene (a development start) the records
+    /// stay as they are and the bot plays whatever stage the player starts.
+    static void Install(const Model::LaunchOptions& options, const std::string& firstScene = "BootScene");
     /// Prints the summary line and ends the process's loop; the exit code
     /// is non-zero when a stage was not cleared.
     void Finish();

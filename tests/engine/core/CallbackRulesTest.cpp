@@ -31,6 +31,8 @@ const std::map<std::string, std::string> PlainFunctionPlaces = {
     {"engine/platform/SdlPlatform.h", "the pause notice the application installs"},
     {"engine/render/GlMeshPass.h", "the texture binder, called while the pass draws"},
     {"engine/render/LogFunction.h", "the renderer's log sink"},
+    {"engine/render/Renderer.h", "native overlays, drawn by the end of the frame that queued them"},
+    {"engine/render/Renderer.cpp", "native overlays, drawn by the end of the frame that queued them"},
     {"engine/tween/Tweener.h", "a tween's own setter, which dies with the tween"},
     {"engine/ads/AdNetwork.h", "the simulated network's own queued events"},
     {"engine/ads/AdNetwork.cpp", "the simulated network's own queued events"},

@@ -6,12 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/prefs/PlayerPrefsEx.h"
+#include "framework/data/MasterManager.h"
 #include "framework/ui/widgets/ButtonInteractObserver.h"
 #include "game/layouts/collection/CollectionLayout.h"
 #include "game/layouts/dialogs/DialogLayout.h"
 #include "game/layouts/hud/HudArt.h"
 #include "game/layouts/menu/MenuLayout.h"
 #include "game/layouts/menu/UiBuilder.h"
+#include "game/model/StageInfo.h"
+#include "game/model/master/ScriptCommandMaster.h"
 #include "game/scene/stageselect/StageFrameContainer.h"
 
 namespace Client::Game {
@@ -87,6 +91,38 @@ void StageSelectLayout::RegisterTemplates()
     Engine::Resources::EnsureTemplate(StageFrameTemplateName, _BuildFrame);
 }
 
+Framework::Debug::StageSelectSceneDebug::GameRecords StageSelectLayout::DebugRecords()
+{
+    using Model::StageInfo;
+    Framework::Debug::StageSelectSceneDebug::GameRecords records;
+    records.maxStage = StageInfo::MaxStage;
+    // The stage records and the master tables live for the process: the
+    // menu's callbacks need no owner.
+    records.openStage = Engine::Unowned([](int stage) {
+        StageInfo& stages = StageInfo::Instance();
+        // Stored as it is, lower than before or not: the menu jumps both ways.
+        Framework::Core::PlayerPrefsEx::SetInt(StageInfo::KeyName(StageInfo::SaveKey::ForwordStage), stage);
+        stages.SetCurrentStage(stage);
+        stages.SetResult(stage, StageInfo::Result::Open);
+    });
+    records.clearStages = Engine::Unowned([] { StageInfo::Instance().DebugClear(); });
+    records.tutorialLabels = Engine::Unowned([] {
+        // Every scenario's label, and the one whose read count the screen
+        // checks before it plays the collection tutorial.
+        std::vector<std::string> labels{"StageSelectSceneStage10"};
+        using Model::Master::ScriptCommandMaster;
+        if (const auto* script = Framework::Dao::MasterManager::Get<ScriptCommandMaster>()) {
+            for (const auto* row : script->GetAllRecord()) {
+                if (row->command == "Label" && !row->arg1.empty()) {
+                    labels.push_back(row->arg1);
+                }
+            }
+        }
+        return labels;
+    });
+    return records;
+}
+
 Framework::AnimationDialog* StageSelectLayout::_BuildCollectionDialog(Transform& parent)
 {
     return &CollectionLayout::BuildCollectionDialog(&parent);
@@ -158,6 +194,11 @@ StageSelectLayout::References StageSelectLayout::Build()
     refs.rightButton->onClick.AddListener({scene, &StageSelectScene::OnClickRight});
     refs.menuButton->onClick.AddListener({scene, &StageSelectScene::OnClickMenu});
     refs.collectionButton->onClick.AddListener({scene, &StageSelectScene::OnClickCollection});
+
+    auto& debugMenu
+        = GameObject::Create("StageSelectSceneDebug").AddComponent<Framework::Debug::StageSelectSceneDebug>();
+    debugMenu.records = DebugRecords();
+    refs.debugMenu = &debugMenu;
     return refs;
 }
 

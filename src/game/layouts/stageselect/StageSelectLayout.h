@@ -3,6 +3,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "framework/debug/StageSelectSceneDebug.h"
 #include "framework/ui/dialog/AnimationDialog.h"
 #include "game/scene/stageselect/StageSelectScene.h"
 #include "game/ui/menu/MenuDialog.h"
@@ -26,7 +27,12 @@ public:
         Engine::Button* menuButton = nullptr;
         Engine::Button* collectionButton = nullptr;
         MenuDialog* menuDialog = nullptr;
+        // The development build's menu (idle in a release build).
+        Framework::Debug::StageSelectSceneDebug* debugMenu = nullptr;
     };
+
+    // What the debug menu changes in the game's records.
+    static Framework::Debug::StageSelectSceneDebug::GameRecords DebugRecords();
 
     StageSelectLayout() = delete;
 
