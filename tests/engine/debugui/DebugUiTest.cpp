@@ -51,10 +51,7 @@ protected:
         screen = &Engine::GameObject::Create("screen").AddComponent<Screen>();
         reader = &Engine::GameObject::Create("reader").AddComponent<GameReader>();
     }
-    void TearDown() override
-    {
-        DebugUi::SetTarget(nullptr, nullptr);
-    }
+    void TearDown() override { DebugUi::SetTarget(nullptr, nullptr); }
 
     void Step(int frames = 1) { world.StepFrames(frames, 1.0f / 60.0f); }
 

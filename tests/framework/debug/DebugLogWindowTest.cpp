@@ -25,10 +25,7 @@ protected:
         Engine::Log::SetQuiet(true);
         Engine::Log::SetDevelopmentBuild(true);
     }
-    void TearDown() override
-    {
-        Engine::Log::SetDevelopmentBuild(true);
-    }
+    void TearDown() override { Engine::Log::SetDevelopmentBuild(true); }
     Engine::World world;
 };
 

@@ -162,10 +162,7 @@ private:
         menu->records = records;
     }
 
-    static void _Reset()
-    {
-        ProbeScene::starts = 0;
-    }
+    static void _Reset() { ProbeScene::starts = 0; }
 };
 
 } // namespace DebugTest
